@@ -1,0 +1,22 @@
+#pragma once
+
+#include "colour/colour.h"
+
+namespace colour {
+
+// One channel of the double hexcone: m1 at hues of 240 to 360, m2 at 60 to
+// 180, linear ramps between. The hue is brought into range by at most one
+// turn either way; the comparisons are strict, so 360 itself is not reduced
+// and gives m1, 60 gives m2 and 240 gives m1.
+// Total: NaN and infinite hues fall through every comparison and give m1.
+long double HlsValue(long double m1, long double m2, long double hue);
+
+// Double-hexcone HLS to a packed Colour. H in degrees, L and S nominally 0 to
+// 1, arithmetic at x87 extended precision. Each channel is the low 8 bits of
+// Trunc(x * 255) of its channel real.
+// Total for every input: the arithmetic is the same everywhere; a channel
+// real that is NaN gives 0, and one whose Trunc(x * 255) lies beyond the
+// 64-bit integer range saturates there before its low 8 bits are taken.
+void HlsToRgb(double H, double L, double S, TColor& Colour);
+
+}  // namespace colour

@@ -1,0 +1,58 @@
+#include "gui/t_application.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+
+#include <cstdio>
+#include <cstdlib>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+bool connecting = false;
+QtMessageHandler defaultHandler = nullptr;
+const char* program = "hsv";
+
+// While Qt connects to the display, its own complaints (several lines and a
+// backtrace-inviting abort) are replaced by one sentence and status 1.
+void ConnectionMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (connecting && type == QtFatalMsg) {
+        const QByteArray display = qgetenv("DISPLAY");
+        if (display.isEmpty())
+            std::fprintf(stderr, "%s: cannot connect to a display (is DISPLAY set?)\n", program);
+        else
+            std::fprintf(stderr, "%s: cannot connect to the display \"%s\"\n", program,
+                         display.constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (connecting && context.category != nullptr && QByteArray(context.category).startsWith("qt.qpa"))
+        return;
+    defaultHandler(type, context, message);
+}
+
+}  // namespace
+
+TApplication::TApplication(const char* programName) {
+    program = programName;
+    // The program takes no command line, so Qt sees only the program name.
+    argv_[0] = const_cast<char*>(programName);
+    argv_[1] = nullptr;
+    connecting = true;
+    defaultHandler = qInstallMessageHandler(ConnectionMessages);
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    connecting = false;
+    qInstallMessageHandler(defaultHandler);
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    forms_.clear();
+    Application = nullptr;
+}
+
+int TApplication::Run() {
+    if (!forms_.empty()) forms_.front()->show();
+    return QApplication::exec();
+}

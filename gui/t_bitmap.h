@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+
+#include "gui/t_canvas.h"
+
+// An in-memory picture, white when new or grown. Copies are deep: the image
+// is never shared, which keeps the canvas's pixel pointer valid.
+class TBitmap {
+public:
+    TBitmap();
+    TBitmap(const TBitmap& other);
+    TBitmap& operator=(const TBitmap& other);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Resizing keeps the pixels both sizes share. A bitmap with no height
+    // (or no width) still keeps its other dimension.
+    void SetWidth(int Width) { Resize(Width, height_); }
+    void SetHeight(int Height) { Resize(width_, Height); }
+
+    TCanvas& Canvas() { return canvas_; }
+    const QImage& Image() const { return image_; }
+
+private:
+    void Resize(int width, int height);
+
+    int width_ = 0;
+    int height_ = 0;
+    QImage image_;
+    TCanvas canvas_;
+};

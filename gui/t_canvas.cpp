@@ -1,0 +1,50 @@
+#include "gui/t_canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include "gui/window_font.h"
+
+const QFont& TCanvas::Font() {
+    if (!font_) font_ = WindowFont();
+    return *font_;
+}
+
+void TCanvas::Attach(QImage* surface) {
+    surface_ = surface;
+    width_ = surface->width();
+    height_ = surface->height();
+    // The bitmap never shares its image, so this pointer stays valid until
+    // the bitmap is resized, which attaches again.
+    pixels_ = width_ > 0 && height_ > 0 ? reinterpret_cast<std::uint32_t*>(surface->bits()) : nullptr;
+    stride_ = width_ > 0 && height_ > 0 ? surface->bytesPerLine() / 4 : 0;
+}
+
+colour::TColor TCanvas::Pixel(int X, int Y) const {
+    if (static_cast<unsigned>(X) >= static_cast<unsigned>(width_) ||
+        static_cast<unsigned>(Y) >= static_cast<unsigned>(height_))
+        return 0xFFFFFFFFu;
+    const std::uint32_t rgb = pixels_[static_cast<std::ptrdiff_t>(Y) * stride_ + X];
+    return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
+}
+
+void TCanvas::TextOut(int X, int Y, const QString& Text) {
+    if (pixels_ == nullptr) return;
+    {
+        QPainter painter(surface_);
+        painter.setFont(Font());
+        const QFontMetrics metrics(Font());
+        painter.fillRect(X, Y, metrics.horizontalAdvance(Text), metrics.height(), Qt::white);
+        painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+        painter.drawText(X, Y + metrics.ascent(), Text);
+    }
+    pixels_ = reinterpret_cast<std::uint32_t*>(surface_->bits());
+    if (!changed_) MarkChanged();
+}
+
+void TCanvas::MarkChanged() {
+    changed_ = true;
+    if (onChange_) onChange_();
+}

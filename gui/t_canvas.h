@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "colour/colour.h"
+
+// Drawing on a bitmap's pixels. A write touches memory and, the first time
+// after the owner last showed the pixels, tells the owner that it must
+// repaint; it never paints the screen itself.
+class TCanvas {
+public:
+    // Writes outside the surface are ignored, as on any device context.
+    void SetPixel(int X, int Y, colour::TColor Colour) {
+        if (static_cast<unsigned>(X) >= static_cast<unsigned>(width_) ||
+            static_cast<unsigned>(Y) >= static_cast<unsigned>(height_))
+            return;
+        pixels_[static_cast<std::ptrdiff_t>(Y) * stride_ + X] = ToRgb32(Colour);
+        if (!changed_) MarkChanged();
+    }
+    // The Colour at (X, Y); outside the surface, 0xFFFFFFFF (no colour).
+    colour::TColor Pixel(int X, int Y) const;
+
+    // Writes Text with its top-left corner at (X, Y) in the canvas font, in
+    // the window-text colour on an opaque white background.
+    void TextOut(int X, int Y, const QString& Text);
+
+    // The window's font unless another was set; looked up on first use, so
+    // that pixel work needs no font database.
+    const QFont& Font();
+    void SetFont(const QFont& font) { font_ = font; }
+
+    // Called on the first change after AcknowledgeChange.
+    void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
+    void AcknowledgeChange() { changed_ = false; }
+
+private:
+    friend class TBitmap;
+    TCanvas() = default;
+    void Attach(QImage* surface);
+    void MarkChanged();
+
+    // The surface is QImage::Format_RGB32, one 0xFFRRGGBB word per pixel.
+    static constexpr std::uint32_t ToRgb32(colour::TColor c) {
+        return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    }
+
+    QImage* surface_ = nullptr;
+    std::uint32_t* pixels_ = nullptr;
+    std::ptrdiff_t stride_ = 0;  // in pixels
+    int width_ = 0;
+    int height_ = 0;
+    bool changed_ = false;
+    std::function<void()> onChange_;
+    std::optional<QFont> font_;
+};

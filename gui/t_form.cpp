@@ -1,0 +1,57 @@
+#include "gui/t_form.h"
+
+#include <QEvent>
+
+#include "gui/window_font.h"
+
+TForm::TForm() {
+    setFont(WindowFont());
+    setAutoFillBackground(true);
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::SetBounds(int Left, int Top, int Width, int Height) {
+    outerSize_ = QSize(Width, Height);
+    move(Left, Top);
+    FitOuterSize();
+}
+
+void TForm::SetTabOrder(std::initializer_list<QWidget*> controls) {
+    QWidget* previous = nullptr;
+    QWidget* first = nullptr;
+    for (QWidget* control : controls) {
+        if (previous != nullptr) setTabOrder(previous, control);
+        previous = control;
+        if (first == nullptr && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+            first = control;
+    }
+    if (first != nullptr) first->setFocus();
+}
+
+// The frame's size is known only once the window manager has framed the
+// window, so the client size is fitted again when the window shows and
+// when it is first activated.
+void TForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!framed_) FitOuterSize();
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (!framed_ && event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        framed_ = true;  // from here on the size is the user's
+        FitOuterSize();
+    }
+}
+
+void TForm::FitOuterSize() {
+    if (outerSize_.isEmpty()) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect controls = childrenRect();
+    const QSize holdsControls(controls.right() + 1, controls.bottom() + 1);
+    const QSize client = (outerSize_ - frame).expandedTo(holdsControls);
+    if (client != size()) resize(client);
+}

@@ -1,0 +1,92 @@
+#include "ui/hsv_form.h"
+
+#include "render/plan_view.h"
+#include "render/side_view.h"
+
+THSV* HSV = nullptr;
+std::int32_t FrontFaceHue = 0;
+
+namespace {
+
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height) {
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+TButton* Button(QWidget* parent, const char* caption, int left, int top, int width, int height,
+                TNotifyEvent onClick) {
+    auto* button = Place(new TButton(parent, caption), left, top, width, height);
+    button->OnClick = std::move(onClick);
+    return button;
+}
+
+TRadioButton* Indicator(QWidget* parent, const char* caption, int top, bool checked) {
+    auto* indicator = Place(new TRadioButton(parent, caption), 592, top, 17, 17);
+    indicator->SetChecked(checked);
+    indicator->setEnabled(false);  // shows the choice; only the face buttons change it
+    return indicator;
+}
+
+}  // namespace
+
+THSV::THSV() {
+    SetCaption("HSV");
+    SetBounds(43, 229, 751, 411);
+    const auto handler = [this](void (THSV::*method)(TObject*)) {
+        return [this, method](TObject* sender) { (this->*method)(sender); };
+    };
+    Exit = Button(this, "Exit", 16, 336, 113, 33, handler(&THSV::ExitClick));
+    Panel1 = Place(new TPanel(this, "Panel1"), 16, 8, 537, 300);
+    // Five pixels taller than its panel, which clips it.
+    Image = Place(new TImage(Panel1), 0, 0, 537, 305);
+    Button1 = Button(this, "Draw", 592, 312, 137, 57, handler(&THSV::Button1Click));
+    MRYG = Button(this, "MRYG", 616, 16, 81, 33, handler(&THSV::MRYGClick));
+    RYGC = Button(this, "RYGC", 616, 64, 81, 33, handler(&THSV::RYGCClick));
+    YGCB = Button(this, "YGCB", 616, 112, 81, 33, handler(&THSV::YGCBClick));
+    GCBM = Button(this, "GCBM", 616, 160, 81, 33, handler(&THSV::GCBMClick));
+    CBMR = Button(this, "CBMR", 616, 208, 81, 33, handler(&THSV::CBMRClick));
+    BMRY = Button(this, "BMRY", 616, 256, 81, 33, handler(&THSV::BMRYClick));
+    RadioButton1 = Indicator(this, "RadioButton1", 24, true);
+    RadioButton2 = Indicator(this, "RadioButton2", 72, false);
+    RadioButton3 = Indicator(this, "RadioButton3", 120, false);
+    RadioButton4 = Indicator(this, "RadioButton4", 168, false);
+    RadioButton5 = Indicator(this, "RadioButton5", 216, false);
+    RadioButton6 = Indicator(this, "RadioButton6", 264, false);
+    SetTabOrder({Exit, Panel1, Button1, MRYG, RYGC, YGCB, GCBM, CBMR, BMRY, RadioButton1,
+                 RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6});
+    OnCreate = handler(&THSV::FormCreate);
+}
+
+void THSV::ExitClick(TObject*) { Close(); }
+
+void THSV::FormCreate(TObject*) {
+    FBitmap.SetWidth(Panel1->width());
+    FBitmap.SetHeight(Panel1->height());
+    Image->Picture().SetGraphic(FBitmap);
+    FrontFaceHue = 30;
+    Image->Canvas().TextOut(100, 20, "Tloris");
+    Image->Canvas().TextOut(375, 20, "Stranski ris");
+}
+
+// Both diagrams are drawn into the picture; the window shows them together
+// when it repaints after this handler returns.
+void THSV::Button1Click(TObject*) {
+    render::DrawPlanView(Image->Canvas(), Image->height());
+    render::DrawSideView(Image->Canvas(), FrontFaceHue);
+}
+
+void THSV::MRYGClick(TObject*) { ShowFrontFace(30, RadioButton1); }
+void THSV::RYGCClick(TObject*) { ShowFrontFace(90, RadioButton2); }
+void THSV::YGCBClick(TObject*) { ShowFrontFace(150, RadioButton3); }
+void THSV::GCBMClick(TObject*) { ShowFrontFace(210, RadioButton4); }
+void THSV::CBMRClick(TObject*) { ShowFrontFace(270, RadioButton5); }
+void THSV::BMRYClick(TObject*) { ShowFrontFace(330, RadioButton6); }
+
+// Sets the hue, then every indicator explicitly in row order.
+void THSV::ShowFrontFace(std::int32_t hue, const TRadioButton* indicator) {
+    FrontFaceHue = hue;
+    for (TRadioButton* row : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
+                              RadioButton6})
+        row->SetChecked(row == indicator);
+}

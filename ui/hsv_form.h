@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "gui/t_bitmap.h"
+#include "gui/t_button.h"
+#include "gui/t_form.h"
+#include "gui/t_image.h"
+#include "gui/t_panel.h"
+#include "gui/t_radio_button.h"
+
+// The program's one window: the drawing surface with the plan view of the
+// HSV hexcone and the side view of the HLS double hexcone, "Draw", "Exit",
+// and six buttons that choose the side view's front face.
+class THSV : public TForm {
+    Q_OBJECT
+public:
+    THSV();
+
+    // The controls; the window owns them.
+    TButton* Exit;
+    TPanel* Panel1;
+    TImage* Image;
+    TButton* Button1;
+    TButton* MRYG;
+    TButton* RYGC;
+    TButton* YGCB;
+    TButton* GCBM;
+    TButton* CBMR;
+    TButton* BMRY;
+    TRadioButton* RadioButton1;
+    TRadioButton* RadioButton2;
+    TRadioButton* RadioButton3;
+    TRadioButton* RadioButton4;
+    TRadioButton* RadioButton5;
+    TRadioButton* RadioButton6;
+
+    void ExitClick(TObject* Sender);
+    void FormCreate(TObject* Sender);
+    void Button1Click(TObject* Sender);
+    void MRYGClick(TObject* Sender);
+    void RYGCClick(TObject* Sender);
+    void YGCBClick(TObject* Sender);
+    void GCBMClick(TObject* Sender);
+    void CBMRClick(TObject* Sender);
+    void BMRYClick(TObject* Sender);
+
+private:
+    void ShowFrontFace(std::int32_t hue, const TRadioButton* indicator);
+
+    TBitmap FBitmap;  // the blank surface; the image draws on its own copy
+};
+
+// The main window, created at start-up.
+extern THSV* HSV;
+// The hue at the centre of the side view's front face, in degrees.
+extern std::int32_t FrontFaceHue;
