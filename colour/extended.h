@@ -8,7 +8,7 @@
 // A cast from long double to an integer compiles, without SSE3, to a save,
 // change and restore of the x87 control word around each conversion; that
 // costs more than the rest of a colour conversion. Adding 1.5 * 2^63 instead
-// moves any |x| < 2^62 to a range whose unit in the last place is 1, so the
+// moves any |x| < 2^61 to a range whose unit in the last place is 1, so the
 // addition itself rounds x to an integer (to nearest, ties to even, the
 // default rounding mode) and the low 64 bits of the sum's significand hold
 // that integer plus 0xC000000000000000. Outside that range, and for NaN, a
@@ -28,7 +28,7 @@ namespace colour {
 namespace detail {
 
 inline constexpr long double kRoundingBias = 0x1.8p63L;  // 1.5 * 2^63
-inline constexpr long double kFastLimit = 0x1p62L;
+inline constexpr long double kFastLimit = 0x1p61L;  // keeps the sum inside [2^63, 2^64)
 inline constexpr long double kInt64Limit = 0x1p63L;
 
 // Low 64 bits of the significand of an x87 extended value.

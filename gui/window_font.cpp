@@ -1,7 +1,6 @@
 #include "gui/window_font.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
 
 namespace {
@@ -17,13 +16,16 @@ QFont Make(const QString& family, int pixelSize) {
     return font;
 }
 
+// The first installed face that has the 13-pixel text height at or near an
+// 11-pixel character height. DejaVu Sans has it at 11; Liberation Sans
+// jumps from 12 to 14, so it is the last resort.
 QFont Choose() {
-    for (const char* family : {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}) {
+    for (const char* family : {"MS Sans Serif", "DejaVu Sans", "Liberation Sans"}) {
         if (!QFontDatabase::hasFamily(family)) continue;
-        QFont font = Make(family, kEmHeight);
-        for (int size = kEmHeight; QFontMetrics(font).height() > kTextHeight && size > 6; --size)
-            font = Make(family, size - 1);
-        return font;
+        for (const int size : {kEmHeight, kEmHeight - 1, kEmHeight + 1}) {
+            const QFont font = Make(family, size);
+            if (QFontMetrics(font).height() == kTextHeight) return font;
+        }
     }
     return Make(QFont().family(), kEmHeight);
 }

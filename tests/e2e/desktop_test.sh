@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Runs hsv in a real X server (Xvfb) and uses it as a person would: real
+# pointer clicks and key presses through XTest, the window captured from the
+# server and compared pixel for pixel with the in-memory rendering.
+#
+#   desktop_test.sh HSV SCREEN_CHECK OUTPUT_DIR
+#
+# OUTPUT_DIR receives screenshot.png (the window after the first Draw) and,
+# for each failed comparison, the capture that failed.
+set -euo pipefail
+
+hsv=$1
+check=$2
+out=$3
+mkdir -p "$out"
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "desktop test: $tool is not installed"; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+# --- Without a display: one clear line and status 1, no abort.
+expect_no_display() {
+    local what=$1; shift
+    local status=0
+    "$@" "$hsv" >"$work/stdout" 2>"$work/stderr" || status=$?
+    local lines
+    lines=$(wc -l <"$work/stderr")
+    if [[ $status -eq 1 && $lines -eq 1 ]] && grep -q '^hsv: cannot connect to .*display' "$work/stderr"; then
+        pass "$what: $(cat "$work/stderr")"
+    else
+        fail "$what: status $status, stderr:"; cat "$work/stderr"
+    fi
+}
+expect_no_display "no DISPLAY" env -u DISPLAY -u WAYLAND_DISPLAY
+expect_no_display "DISPLAY of a server that is not there" env -u WAYLAND_DISPLAY DISPLAY=:987
+
+# --- A real X server of our own.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+window=""
+hsv_pid=""
+start_hsv() {
+    "$hsv" 2>>"$work/hsv.stderr" &
+    hsv_pid=$!
+    pids+=("$hsv_pid")
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^HSV$' | head -n 1)
+    [[ -n $window ]] || { echo "the window did not appear"; exit 1; }
+    eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
+}
+
+# Clicks at a point of the client area.
+click() {
+    xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+}
+
+expect_exit() {
+    local what=$1
+    for _ in $(seq 50); do kill -0 "$hsv_pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$hsv_pid" 2>/dev/null; then
+        fail "$what: the program is still running"
+        return
+    fi
+    local status=0
+    wait "$hsv_pid" || status=$?
+    if [[ $status -eq 0 ]]; then pass "$what"; else fail "$what: exit status $status"; fi
+}
+
+# Compares the window with the in-memory rendering; a failing capture is
+# kept as OUTPUT_DIR/failed-N.png.
+checks=0
+screen_matches() {
+    local what=$1; shift
+    checks=$((checks + 1))
+    local capture=$out/failed-$checks.png
+    if "$check" --window "$window" --save "$capture" "$@"; then
+        pass "$what"
+        rm -f "$capture"
+    else
+        fail "$what (capture: $capture)"
+    fi
+}
+
+start_hsv
+if [[ "$X,$Y,$WIDTH,$HEIGHT" == "43,229,751,411" ]]; then
+    pass "window at (43, 229), 751 x 411"
+else
+    fail "window at ($X, $Y), $WIDTH x $HEIGHT"
+fi
+screen_matches "captions on a white surface before Draw" --face 30 --blank
+
+click 660 340  # "Draw"
+screen_matches "Draw paints the first face" --face 30
+"$check" --window "$window" --face 30 --save "$out/screenshot.png" >/dev/null || true
+
+# Every face button, each followed by "Draw"; "MRYG" last brings back the first.
+faces=("RYGC 64 90" "YGCB 112 150" "GCBM 160 210" "CBMR 208 270" "BMRY 256 330" "MRYG 16 30")
+for face in "${faces[@]}"; do
+    read -r name top hue <<<"$face"
+    click 656 $((top + 16))
+    click 660 340
+    screen_matches "$name then Draw shows face $hue and checks its indicator alone" --face "$hue"
+done
+
+click 72 352  # "Exit"
+expect_exit "Exit ends the program"
+
+start_hsv
+xdotool windowfocus --sync "$window"
+xdotool key Return
+expect_exit "Enter at start ends the program (the focus is on Exit)"
+
+if [[ -s $work/hsv.stderr ]]; then
+    echo "the program wrote to stderr:"; cat "$work/hsv.stderr"
+fi
+if ((failures > 0)); then
+    echo "$failures desktop check(s) failed; captures are in $out"
+    exit 1
+fi
+echo "all desktop checks passed"

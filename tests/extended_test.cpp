@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "colour/extended.h"
+
+namespace {
+
+using colour::Round;
+using colour::Trunc;
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kTwo61 = std::int64_t{1} << 61;
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+
+struct Case {
+    long double x;
+    std::int64_t round;
+    std::int64_t trunc;
+    const char* why;
+};
+
+TEST(ExtendedIntegers, TableOfCases) {
+    const Case cases[] = {
+        {0.5L, 0, 0, "a half rounds to the even neighbour"},
+        {1.5L, 2, 1, "ties go to even, upwards here"},
+        {2.5L, 2, 2, "ties go to even, downwards here"},
+        {-0.5L, 0, 0, "negative ties to even"},
+        {-1.5L, -2, -1, "truncation goes toward zero, rounding to even"},
+        {-0.23L, 0, 0, "a slightly negative channel truncates to 0, not -1"},
+        {127.5L, 128, 127, "the 255 * 0.5 channel truncates"},
+        {152.99999999999999999L, 153, 152, "just below an integer truncates down"},
+        {0x1p61L - 0.5L, kTwo61, kTwo61 - 1, "last value on the fast path"},
+        {0x1p61L, kTwo61, kTwo61, "first value on the slow path"},
+        {-0x1p61L, -kTwo61, -kTwo61, "first negative value on the slow path"},
+        {-(0x1p61L - 0.5L), -kTwo61, -kTwo61 + 1, "last negative value on the fast path"},
+        {0x1p63L, kMax, kMax, "beyond the 64-bit range saturates"},
+        {-0x1p63L, kMin, kMin, "the most negative int64 itself"},
+        {-0x1p64L, kMin, kMin, "below the 64-bit range saturates"},
+        {kInf, kMax, kMax, "infinity saturates"},
+        {-kInf, kMin, kMin, "minus infinity saturates"},
+        {std::numeric_limits<long double>::quiet_NaN(), 0, 0, "NaN gives 0"},
+        {std::numeric_limits<long double>::denorm_min(), 0, 0, "the smallest subnormal"},
+        {-0.0L, 0, 0, "negative zero"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Round(c.x), c.round) << c.why;
+        EXPECT_EQ(Trunc(c.x), c.trunc) << c.why;
+    }
+}
+
+// The compiler's own conversion (through the control word) and the C
+// library's rounding are independent of the biased-addition path.
+TEST(ExtendedIntegers, AgreesWithTheLibraryAcrossTheRange) {
+    std::mt19937_64 random(20261216);
+    std::uniform_real_distribution<long double> exponent(-20, 62);
+    std::uniform_real_distribution<long double> unit(-1, 1);
+    for (int k = 0; k < 1'000'000; ++k) {
+        long double x = unit(random) * std::exp2(exponent(random));
+        if (k % 4 == 0) x = std::nearbyint(x * 2) / 2;  // plenty of exact halves
+        ASSERT_EQ(Trunc(x), static_cast<std::int64_t>(x)) << static_cast<double>(x);
+        ASSERT_EQ(Round(x), static_cast<std::int64_t>(std::nearbyint(x))) << static_cast<double>(x);
+    }
+}
+
+}  // namespace

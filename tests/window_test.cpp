@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "gui/t_application.h"
+#include "gui/window_font.h"
+#include "render/plan_view.h"
+#include "render/side_view.h"
+#include "surface.h"
+#include "ui/hsv_form.h"
+
+namespace {
+
+using namespace testing_surface;
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<THSV>();
+        HSV = form.get();
+        form->DoCreate();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override { HSV = nullptr; }
+
+    QImage Surface() const { return form->Image->Picture().Bitmap().Image().copy(); }
+
+    std::unique_ptr<THSV> form;
+};
+
+// What the window should show: the captions, and after a Draw both diagrams
+// for the given face, rendered on a bitmap of its own.
+QImage Expected(bool drawn, std::int32_t face) {
+    TBitmap bitmap;
+    bitmap.SetWidth(kWidth);
+    bitmap.SetHeight(kHeight);
+    bitmap.Canvas().TextOut(100, 20, "Tloris");
+    bitmap.Canvas().TextOut(375, 20, "Stranski ris");
+    if (drawn) {
+        render::DrawPlanView(bitmap.Canvas(), kImageHeight);
+        render::DrawSideView(bitmap.Canvas(), face);
+    }
+    return bitmap.Image();
+}
+
+TEST_F(Window, LayoutOfEveryControl) {
+    struct Control {
+        QWidget* widget;
+        QWidget* parent;
+        QRect geometry;
+        const char* caption;
+    };
+    const Control controls[] = {
+        {form->Exit, form.get(), {16, 336, 113, 33}, "Exit"},
+        {form->Panel1, form.get(), {16, 8, 537, 300}, nullptr},
+        {form->Image, form->Panel1, {0, 0, 537, 305}, nullptr},
+        {form->Button1, form.get(), {592, 312, 137, 57}, "Draw"},
+        {form->MRYG, form.get(), {616, 16, 81, 33}, "MRYG"},
+        {form->RYGC, form.get(), {616, 64, 81, 33}, "RYGC"},
+        {form->YGCB, form.get(), {616, 112, 81, 33}, "YGCB"},
+        {form->GCBM, form.get(), {616, 160, 81, 33}, "GCBM"},
+        {form->CBMR, form.get(), {616, 208, 81, 33}, "CBMR"},
+        {form->BMRY, form.get(), {616, 256, 81, 33}, "BMRY"},
+        {form->RadioButton1, form.get(), {592, 24, 17, 17}, "RadioButton1"},
+        {form->RadioButton2, form.get(), {592, 72, 17, 17}, "RadioButton2"},
+        {form->RadioButton3, form.get(), {592, 120, 17, 17}, "RadioButton3"},
+        {form->RadioButton4, form.get(), {592, 168, 17, 17}, "RadioButton4"},
+        {form->RadioButton5, form.get(), {592, 216, 17, 17}, "RadioButton5"},
+        {form->RadioButton6, form.get(), {592, 264, 17, 17}, "RadioButton6"},
+    };
+    for (const Control& c : controls) {
+        EXPECT_EQ(c.widget->parentWidget(), c.parent) << c.widget->metaObject()->className();
+        EXPECT_EQ(c.widget->geometry(), c.geometry) << c.widget->metaObject()->className();
+        if (auto* button = qobject_cast<QAbstractButton*>(c.widget)) {
+            EXPECT_EQ(button->text(), c.caption);
+        }
+    }
+    EXPECT_EQ(form->windowTitle(), "HSV");
+    // Offscreen windows have no frame, so the outer size is the client size.
+    EXPECT_EQ(form->frameGeometry(), QRect(43, 229, 751, 411));
+    form->resize(900, 500);
+    EXPECT_EQ(form->Button1->geometry(), QRect(592, 312, 137, 57)) << "resizing moves nothing";
+}
+
+TEST_F(Window, FontHasTheLayoutsTextHeight) {
+    EXPECT_EQ(QFontMetrics(WindowFont()).height(), 13);
+    EXPECT_EQ(form->Exit->font(), WindowFont());
+}
+
+TEST_F(Window, StartsWithFocusOnExitAndTheFirstIndicator) {
+    EXPECT_EQ(QApplication::focusWidget(), form->Exit);
+    EXPECT_EQ(FrontFaceHue, 30);
+    const TRadioButton* indicators[] = {form->RadioButton1, form->RadioButton2, form->RadioButton3,
+                                        form->RadioButton4, form->RadioButton5, form->RadioButton6};
+    for (const TRadioButton* indicator : indicators) {
+        EXPECT_FALSE(indicator->isEnabled());
+        EXPECT_EQ(indicator->Checked(), indicator == form->RadioButton1);
+    }
+    QTest::mouseClick(form->RadioButton3, Qt::LeftButton);
+    EXPECT_FALSE(form->RadioButton3->Checked()) << "a disabled indicator cannot be clicked";
+    EXPECT_TRUE(form->RadioButton1->Checked());
+}
+
+TEST_F(Window, TabVisitsTheButtonsInLayoutOrder) {
+    const QWidget* order[] = {form->Button1, form->MRYG, form->RYGC, form->YGCB,
+                              form->GCBM,    form->CBMR, form->BMRY, form->Exit};
+    for (const QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+TEST_F(Window, CaptionsBeforeTheFirstDraw) {
+    EXPECT_EQ(Surface(), Expected(false, 30));
+    // The text starts at its top-left corner and is black on white.
+    const QImage surface = Surface();
+    QRect ink;
+    for (int y = 0; y < 52; ++y)
+        for (int x = 0; x < 250; ++x)
+            if (surface.pixel(x, y) != qRgb(255, 255, 255)) {
+                EXPECT_EQ(surface.pixel(x, y), qRgb(0, 0, 0));
+                ink |= QRect(x, y, 1, 1);
+            }
+    ASSERT_FALSE(ink.isEmpty()) << "\"Tloris\" is missing";
+    EXPECT_GE(ink.left(), 100);
+    EXPECT_GE(ink.top(), 20);
+    EXPECT_LT(ink.bottom(), 33);
+}
+
+TEST_F(Window, DrawPaintsBothDiagramsAndKeepsTheCaptions) {
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QImage once = Surface();
+    EXPECT_EQ(once, Expected(true, 30));
+    EXPECT_EQ(once.copy(0, 0, kWidth, 52), Expected(false, 30).copy(0, 0, kWidth, 52));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(Surface(), once) << "a second Draw changes nothing";
+}
+
+TEST_F(Window, ExitClosesTheWindow) {
+    QTest::mouseClick(form->Exit, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Window, EnterAtStartClosesTheWindow) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Window, EnterAndSpaceActivateTheFocusedButton) {
+    form->Button1->setFocus();
+    QTest::keyClick(form->Button1, Qt::Key_Space);
+    EXPECT_EQ(Surface(), Expected(true, 30));
+    form->BMRY->setFocus();
+    QTest::keyClick(form->BMRY, Qt::Key_Enter);
+    EXPECT_EQ(FrontFaceHue, 330);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(Window, FaceButtonsChooseTheFrontFace) {
+    struct Face {
+        TButton* button;
+        std::int32_t hue;
+        TRadioButton* indicator;
+    };
+    const Face faces[] = {
+        {form->RYGC, 90, form->RadioButton2},  {form->YGCB, 150, form->RadioButton3},
+        {form->GCBM, 210, form->RadioButton4}, {form->CBMR, 270, form->RadioButton5},
+        {form->BMRY, 330, form->RadioButton6}, {form->MRYG, 30, form->RadioButton1},
+        {form->MRYG, 30, form->RadioButton1},
+    };
+    const QImage before = Surface();
+    for (const Face& face : faces) {
+        QTest::mouseClick(face.button, Qt::LeftButton);
+        EXPECT_EQ(FrontFaceHue, face.hue);
+        for (const Face& other : faces)
+            EXPECT_EQ(other.indicator->Checked(), other.indicator == face.indicator)
+                << face.button->text().toStdString();
+        EXPECT_EQ(Surface(), before) << "a face button alone repaints nothing";
+    }
+}
+
+TEST_F(Window, AnotherFaceChangesOnlyTheSideView) {
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QImage first = Surface();
+    QTest::mouseClick(form->BMRY, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QImage last = Surface();
+    EXPECT_EQ(last, Expected(true, 330));
+    const Painted side = PaintedBy([](TCanvas& canvas) { render::DrawSideView(canvas, 330); });
+    int changed = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (first.pixel(x, y) == last.pixel(x, y)) continue;
+            ++changed;
+            EXPECT_TRUE(side.at(x, y)) << "pixel (" << x << ", " << y << ") is not in the side view";
+        }
+    EXPECT_GT(changed, side.count / 2) << "most side-view pixels change colour";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    TApplication application("hsv_window_tests");
+    return RUN_ALL_TESTS();
+}
