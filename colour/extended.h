@@ -5,17 +5,17 @@
 // Every colour in this program is the result of x87 extended arithmetic, so
 // the build refuses any platform whose long double is something else.
 //
-// A cast from long double to an integer compiles, without SSE3, to a save,
-// change and restore of the x87 control word around each conversion; that
-// costs more than the rest of a colour conversion. Adding 1.5 * 2^63 instead
-// moves any |x| < 2^61 to a range whose unit in the last place is 1, so the
-// addition itself rounds x to an integer (to nearest, ties to even, the
-// default rounding mode) and the low 64 bits of the sum's significand hold
-// that integer plus 0xC000000000000000. Outside that range, and for NaN, a
-// slow path gives the documented total results.
+// A cast from long double to an integer truncates, and without SSE3 that
+// means a save, change and restore of the x87 control word around each
+// conversion, which costs more than the rest of a colour conversion.
+// std::llrint converts in the current rounding mode (to nearest, ties to
+// even) with one fistp once -fno-math-errno lets the compiler inline it;
+// truncation corrects the rounded value by one where it went away from zero.
+// Values outside the 64-bit range, and NaN, take a slow path that gives the
+// documented total results.
 
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -27,41 +27,30 @@ namespace colour {
 
 namespace detail {
 
-inline constexpr long double kRoundingBias = 0x1.8p63L;  // 1.5 * 2^63
-inline constexpr long double kFastLimit = 0x1p61L;  // keeps the sum inside [2^63, 2^64)
 inline constexpr long double kInt64Limit = 0x1p63L;
 
-// Low 64 bits of the significand of an x87 extended value.
-inline std::uint64_t SignificandOf(long double biased) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &biased, sizeof bits);
-    return bits;
-}
+// False for NaN. One comparison: fabs is a single x87 instruction.
+inline bool FitsInt64(long double x) { return std::fabs(x) < kInt64Limit; }
 
-// The whole domain, slowly: NaN gives 0, values beyond the 64-bit range
-// saturate, everything else converts exactly.
-std::int64_t SlowRound(long double x);
-std::int64_t SlowTrunc(long double x);
+// NaN gives 0; values beyond the 64-bit range saturate.
+std::int64_t Saturated(long double x);
 
 }  // namespace detail
 
 // Round to nearest, ties to even.
 inline std::int64_t Round(long double x) {
-    if (!(x > -detail::kFastLimit && x < detail::kFastLimit)) return detail::SlowRound(x);
-    const long double biased = x + detail::kRoundingBias;
-    return static_cast<std::int64_t>(detail::SignificandOf(biased) - 0xC000000000000000u);
+    if (!detail::FitsInt64(x)) return detail::Saturated(x);
+    return std::llrint(x);
 }
 
-// Truncate toward zero.
+// Truncate toward zero. The rounded n has the sign of x unless it is 0,
+// which is already the truncation; testing n rather than x keeps the
+// correction to integer compares and one x87 comparison.
 inline std::int64_t Trunc(long double x) {
-    if (!(x > -detail::kFastLimit && x < detail::kFastLimit)) return detail::SlowTrunc(x);
-    const long double biased = x + detail::kRoundingBias;
-    const long double nearest = biased - detail::kRoundingBias;  // exact
-    const auto n = static_cast<std::int64_t>(detail::SignificandOf(biased) - 0xC000000000000000u);
-    // Rounding went away from zero exactly when the nearest integer lies
-    // beyond x on the far side of zero.
-    return n - static_cast<std::int64_t>(x >= 0 && nearest > x) +
-           static_cast<std::int64_t>(x < 0 && nearest < x);
+    if (!detail::FitsInt64(x)) return detail::Saturated(x);
+    const std::int64_t n = std::llrint(x);
+    const auto nearest = static_cast<long double>(n);  // exact: |n| < 2^63
+    return n - static_cast<std::int64_t>(n > 0 && nearest > x) + static_cast<std::int64_t>(n < 0 && nearest < x);
 }
 
 // The channel byte of a channel real: the low 8 bits of Trunc(x * 255).

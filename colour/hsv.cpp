@@ -19,31 +19,31 @@ double HueInRange(double H) {
 }  // namespace
 
 void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) {
-    long double red = V;
-    long double green = V;
-    long double blue = V;
-    if (S != 0) {
-        if (!(H >= 0 && H < 360)) H = HueInRange(H);
-        const double h = H / 60;  // stored at double precision before use
-        const std::int64_t i = Trunc(h);
-        const long double f = h - static_cast<long double>(i);
-        // These three forms are deliberate: rewriting them, for example
-        // p as V - S * V, changes the last bit and with it some channels.
-        const long double p = (1 - static_cast<long double>(S)) * V;
-        const long double q = (1 - f * S) * V;
-        const long double t = (1 - (1 - f) * S) * V;
-        switch (i) {
-            case 0: red = V; green = t; blue = p; break;
-            case 1: red = q; green = V; blue = p; break;
-            case 2: red = p; green = V; blue = t; break;
-            case 3: red = p; green = q; blue = V; break;
-            case 4: red = t; green = p; blue = V; break;
-            default: red = V; green = p; blue = q; break;  // 5, the only other sector
-        }
+    const std::uint8_t full = ChannelByte(V);
+    if (S == 0) {
+        R = G = B = full;
+        return;
     }
-    R = ChannelByte(red);
-    G = ChannelByte(green);
-    B = ChannelByte(blue);
+    if (!(H >= 0 && H < 360)) H = HueInRange(H);
+    const double h = H / 60;  // stored at double precision before use
+    const auto i = static_cast<int>(h);  // 0 <= h < 6: one truncating SSE conversion
+    const long double f = h - static_cast<long double>(i);
+    // p = (1 - S) * V, q = (1 - f * S) * V and t = (1 - (1 - f) * S) * V,
+    // each in exactly this form: rewriting one, for example p as
+    // V - S * V, changes its last bit and with it some channels. Each
+    // sector needs two of the three.
+    const auto p = [&] { return (1 - static_cast<long double>(S)) * V; };
+    const auto q = [&] { return (1 - f * S) * V; };
+    const auto t = [&] { return (1 - (1 - f) * S) * V; };
+    // One channel of every sector is V itself, whose byte is already known.
+    switch (i) {
+        case 0: R = full; G = ChannelByte(t()); B = ChannelByte(p()); break;
+        case 1: R = ChannelByte(q()); G = full; B = ChannelByte(p()); break;
+        case 2: R = ChannelByte(p()); G = full; B = ChannelByte(t()); break;
+        case 3: R = ChannelByte(p()); G = ChannelByte(q()); B = full; break;
+        case 4: R = ChannelByte(t()); G = ChannelByte(p()); B = full; break;
+        default: R = full; G = ChannelByte(p()); B = ChannelByte(q()); break;  // 5, the only other sector
+    }
 }
 
 }  // namespace colour

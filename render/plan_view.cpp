@@ -1,5 +1,7 @@
 #include "render/plan_view.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -10,12 +12,27 @@ namespace render {
 
 namespace {
 
-// Strictly inside the rhombus |j| / 115 + |i| / 200 < 1; each bound is
-// formed at extended precision in exactly this shape, which decides the
-// points that lie on the boundary (they are not painted).
-bool InsideHexagon(int i, int j) {
+constexpr int kRows = 100;     // i runs from -100 to 100
+constexpr int kColumns = 115;  // j runs from -115 to 115
+
+// The rows of column j strictly inside the rhombus |j| / 115 + |i| / 200 < 1:
+// i < (j / 115 + 1) * 200, i < (1 - j / 115) * 200, i > (-1 - j / 115) * 200
+// and i > (j / 115 - 1) * 200, each bound formed at extended precision in
+// exactly this shape, which decides the points on the boundary (they are
+// not painted). For an integer i, i < b holds exactly when i <= ceil(b) - 1
+// and i > b exactly when i >= floor(b) + 1, so one pair of integers per
+// column stands for the four comparisons at every row.
+struct Rows {
+    int lowest;
+    int highest;
+};
+
+Rows InsideRows(int j) {
     const long double jr = static_cast<long double>(j) / 115;
-    return i < (jr + 1) * 200 && i < (1 - jr) * 200 && i > (-1 - jr) * 200 && i > (jr - 1) * 200;
+    const long double above = std::min((jr + 1) * 200, (1 - jr) * 200);
+    const long double below = std::max((-1 - jr) * 200, (jr - 1) * 200);
+    return {std::max(static_cast<int>(std::floor(below)) + 1, -kRows),
+            std::min(static_cast<int>(std::ceil(above)) - 1, kRows)};
 }
 
 long double HueAt(int i, int j) {
@@ -32,10 +49,13 @@ long double HueAt(int i, int j) {
 
 void DrawPlanView(TCanvas& canvas, int imageHeight) {
     const int cy = imageHeight / 2;  // truncates, as the layout's 305 / 2 = 152 wants
+    std::array<Rows, 2 * kColumns + 1> inside;
+    for (int j = -kColumns; j <= kColumns; ++j) inside[j + kColumns] = InsideRows(j);
     // Bottom row first, left to right: the order in which pixels are written.
-    for (int i = -100; i <= 100; ++i) {
-        for (int j = -115; j <= 115; ++j) {
-            if (!InsideHexagon(i, j)) continue;
+    for (int i = -kRows; i <= kRows; ++i) {
+        for (int j = -kColumns; j <= kColumns; ++j) {
+            const Rows rows = inside[j + kColumns];
+            if (i < rows.lowest || i > rows.highest) continue;
             const long double hue = HueAt(i, j);
             const long double S = std::sqrt(static_cast<long double>(j * j + i * i)) / 115;
             std::uint8_t R;

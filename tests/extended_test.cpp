@@ -14,7 +14,7 @@ using colour::Trunc;
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kTwo61 = std::int64_t{1} << 61;
+constexpr std::int64_t kTwo62 = std::int64_t{1} << 62;
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
 struct Case {
@@ -34,10 +34,9 @@ TEST(ExtendedIntegers, TableOfCases) {
         {-0.23L, 0, 0, "a slightly negative channel truncates to 0, not -1"},
         {127.5L, 128, 127, "the 255 * 0.5 channel truncates"},
         {152.99999999999999999L, 153, 152, "just below an integer truncates down"},
-        {0x1p61L - 0.5L, kTwo61, kTwo61 - 1, "last value on the fast path"},
-        {0x1p61L, kTwo61, kTwo61, "first value on the slow path"},
-        {-0x1p61L, -kTwo61, -kTwo61, "first negative value on the slow path"},
-        {-(0x1p61L - 0.5L), -kTwo61, -kTwo61 + 1, "last negative value on the fast path"},
+        {0x1p62L + 0.5L, kTwo62, kTwo62, "a half at the largest magnitude that holds halves"},
+        {-0x1p62L - 1.5L, -kTwo62 - 2, -kTwo62 - 1, "negative, at the same magnitude"},
+        {0x1p63L - 1, kMax, kMax, "the largest int64 converts exactly"},
         {0x1p63L, kMax, kMax, "beyond the 64-bit range saturates"},
         {-0x1p63L, kMin, kMin, "the most negative int64 itself"},
         {-0x1p64L, kMin, kMin, "below the 64-bit range saturates"},

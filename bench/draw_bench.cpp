@@ -1,0 +1,101 @@
+// Speed of one Draw, of its parts, and of the arc tangents and square roots
+// that bound it from below. Run: build/bench/hsv_bench
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "bench/transcendental_arguments.h"
+#include "colour/hls.h"
+#include "colour/hsv.h"
+#include "gui/t_application.h"
+#include "gui/t_bitmap.h"
+#include "render/plan_view.h"
+#include "render/side_view.h"
+#include "ui/hsv_form.h"
+
+namespace {
+
+TBitmap Surface() {
+    TBitmap bitmap;
+    bitmap.SetWidth(537);
+    bitmap.SetHeight(300);
+    return bitmap;
+}
+
+// The whole Draw command through the window; the repaint that follows it
+// is left out of the timing.
+void BM_Draw(benchmark::State& state) {
+    auto form = std::make_unique<THSV>();
+    form->DoCreate();
+    for (auto _ : state) {
+        form->Button1Click(form->Button1);
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Draw)->Unit(benchmark::kMillisecond);
+
+
+void BM_TranscendentalFloor(benchmark::State& state) {
+    const bench::Arguments a = bench::DrawArguments();
+    for (auto _ : state) {
+        long double sum = 0;
+        for (std::size_t k = 0; k < a.atanY.size(); ++k) sum += std::atan2(a.atanY[k], a.atanX[k]);
+        for (const long double x : a.roots) sum += std::sqrt(x);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["atan2"] = static_cast<double>(a.atanY.size());
+    state.counters["sqrt"] = static_cast<double>(a.roots.size());
+}
+BENCHMARK(BM_TranscendentalFloor)->Unit(benchmark::kMillisecond);
+
+void BM_PlanView(benchmark::State& state) {
+    TBitmap bitmap = Surface();
+    for (auto _ : state) render::DrawPlanView(bitmap.Canvas(), 305);
+}
+BENCHMARK(BM_PlanView)->Unit(benchmark::kMillisecond);
+
+void BM_SideView(benchmark::State& state) {
+    TBitmap bitmap = Surface();
+    const std::int32_t face = 30;
+    for (auto _ : state) render::DrawSideView(bitmap.Canvas(), face);
+}
+BENCHMARK(BM_SideView)->Unit(benchmark::kMillisecond);
+
+void BM_HsvToRgb(benchmark::State& state) {
+    double H = 0;
+    for (auto _ : state) {
+        std::uint8_t R, G, B;
+        colour::HsvToRgb(H, 0.87, 1, R, G, B);
+        benchmark::DoNotOptimize(R + G + B);
+        H = H < 359 ? H + 0.7 : 0;
+    }
+}
+BENCHMARK(BM_HsvToRgb);
+
+void BM_HlsToRgb(benchmark::State& state) {
+    double H = 0;
+    for (auto _ : state) {
+        colour::TColor c;
+        colour::HlsToRgb(H, 0.43, 0.87, c);
+        benchmark::DoNotOptimize(c);
+        H = H < 359 ? H + 0.7 : 0;
+    }
+}
+BENCHMARK(BM_HlsToRgb);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application("hsv_bench");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
