@@ -8,7 +8,9 @@ namespace colour {
 // 180, linear ramps between. The hue is brought into range by at most one
 // turn either way; the comparisons are strict, so 360 itself is not reduced
 // and gives m1, 60 gives m2 and 240 gives m1.
-// Total: NaN and infinite hues fall through every comparison and give m1.
+// Total: a NaN or +infinite hue falls through every comparison and gives
+// m1; -infinity stays -infinity after the reduction and lands on the rising
+// ramp, giving an infinite (or, for m1 = m2, NaN) channel.
 long double HlsValue(long double m1, long double m2, long double hue);
 
 // Double-hexcone HLS to a packed Colour. H in degrees, L and S nominally 0 to

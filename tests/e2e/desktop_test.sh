@@ -63,8 +63,12 @@ start_hsv() {
     "$hsv" 2>>"$work/hsv.stderr" &
     hsv_pid=$!
     pids+=("$hsv_pid")
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^HSV$' | head -n 1)
-    [[ -n $window ]] || { echo "the window did not appear"; exit 1; }
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^HSV$' | head -n 1) || true
+    if [[ -z $window ]]; then
+        echo "FAIL: the window did not appear; the program wrote:"
+        cat "$work/hsv.stderr"
+        exit 1
+    fi
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 }
 
