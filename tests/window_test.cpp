@@ -2,52 +2,15 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
-#include "gui/t_application.h"
 #include "gui/window_font.h"
-#include "render/plan_view.h"
 #include "render/side_view.h"
-#include "surface.h"
-#include "ui/hsv_form.h"
+#include "window_fixture.h"
 
 namespace {
 
 using namespace testing_surface;
-
-class Window : public ::testing::Test {
-protected:
-    void SetUp() override {
-        form = std::make_unique<THSV>();
-        HSV = form.get();
-        form->DoCreate();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    void TearDown() override { HSV = nullptr; }
-
-    QImage Surface() const { return form->Image->Picture().Bitmap().Image().copy(); }
-
-    std::unique_ptr<THSV> form;
-};
-
-// What the window should show: the captions, and after a Draw both diagrams
-// for the given face, rendered on a bitmap of its own.
-QImage Expected(bool drawn, std::int32_t face) {
-    TBitmap bitmap;
-    bitmap.SetWidth(kWidth);
-    bitmap.SetHeight(kHeight);
-    bitmap.Canvas().TextOut(100, 20, "Tloris");
-    bitmap.Canvas().TextOut(375, 20, "Stranski ris");
-    if (drawn) {
-        render::DrawPlanView(bitmap.Canvas(), kImageHeight);
-        render::DrawSideView(bitmap.Canvas(), face);
-    }
-    return bitmap.Image();
-}
 
 TEST_F(Window, LayoutOfEveryControl) {
     struct Control {
@@ -142,6 +105,35 @@ TEST_F(Window, DrawPaintsBothDiagramsAndKeepsTheCaptions) {
     EXPECT_EQ(Surface(), once) << "a second Draw changes nothing";
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+void LetPendingPaintsHappen() {
+    for (int k = 0; k < 5; ++k) QTest::qWait(10);
+}
+
+TEST_F(Window, OneDrawOneRepaint) {
+    LetPendingPaintsHappen();
+    PaintCounter counter;
+    form->Image->installEventFilter(&counter);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(counter.paints, 0) << "nothing repaints while the handler runs";
+    LetPendingPaintsHappen();
+    EXPECT_EQ(counter.paints, 1);
+    QTest::mouseClick(form->RYGC, Qt::LeftButton);
+    LetPendingPaintsHappen();
+    EXPECT_EQ(counter.paints, 1) << "a face button repaints no part of the image";
+}
+
 TEST_F(Window, ExitClosesTheWindow) {
     QTest::mouseClick(form->Exit, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
@@ -204,9 +196,3 @@ TEST_F(Window, AnotherFaceChangesOnlyTheSideView) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    TApplication application("hsv_window_tests");
-    return RUN_ALL_TESTS();
-}
