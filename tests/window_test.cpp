@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QTest>
@@ -132,6 +133,32 @@ TEST_F(Window, OneDrawOneRepaint) {
     QTest::mouseClick(form->RYGC, Qt::LeftButton);
     LetPendingPaintsHappen();
     EXPECT_EQ(counter.paints, 1) << "a face button repaints no part of the image";
+}
+
+// What a screen reader is told, through Qt's accessibility interface.
+QString Spoken(QWidget* control, QAccessible::Text text) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible != nullptr ? accessible->text(text) : QString();
+}
+
+TEST_F(Window, ScreenReadersHearWhatEachControlDoes) {
+    for (QWidget* control : std::initializer_list<QWidget*>{form->Exit, form->Button1, form->Image, form->MRYG,
+                                                            form->BMRY, form->RadioButton1, form->RadioButton6}) {
+        EXPECT_FALSE(Spoken(control, QAccessible::Name).isEmpty()) << control->metaObject()->className();
+        EXPECT_FALSE(Spoken(control, QAccessible::Description).isEmpty()) << control->metaObject()->className();
+    }
+    EXPECT_TRUE(Spoken(form->Image, QAccessible::Description).contains("HSV hexcone"));
+    EXPECT_EQ(Spoken(form->MRYG, QAccessible::Name), "MRYG");
+    EXPECT_TRUE(Spoken(form->MRYG, QAccessible::Description)
+                    .contains("magenta to red, red to yellow, yellow to green"));
+    EXPECT_TRUE(Spoken(form->MRYG, QAccessible::Description).contains("current choice"));
+    EXPECT_TRUE(Spoken(form->RadioButton1, QAccessible::Description).endsWith("Chosen."));
+    QTest::mouseClick(form->BMRY, Qt::LeftButton);
+    EXPECT_TRUE(Spoken(form->BMRY, QAccessible::Description).contains("current choice"));
+    EXPECT_TRUE(Spoken(form->MRYG, QAccessible::Description).contains("Not chosen"));
+    EXPECT_TRUE(Spoken(form->RadioButton6, QAccessible::Description).endsWith("Chosen."));
+    EXPECT_TRUE(Spoken(form->RadioButton1, QAccessible::Description).endsWith("Not chosen."));
+    EXPECT_EQ(form->BMRY->text(), "BMRY") << "the caption stays as laid out";
 }
 
 TEST_F(Window, ExitClosesTheWindow) {

@@ -28,6 +28,26 @@ TRadioButton* Indicator(QWidget* parent, const char* caption, int top, bool chec
     return indicator;
 }
 
+// What a screen reader says of a face button and its indicator.
+struct FaceWords {
+    const char* caption;
+    const char* faces;
+};
+
+constexpr FaceWords kFaceWords[] = {
+    {"MRYG", "magenta to red, red to yellow, yellow to green"},
+    {"RYGC", "red to yellow, yellow to green, green to cyan"},
+    {"YGCB", "yellow to green, green to cyan, cyan to blue"},
+    {"GCBM", "green to cyan, cyan to blue, blue to magenta"},
+    {"CBMR", "cyan to blue, blue to magenta, magenta to red"},
+    {"BMRY", "blue to magenta, magenta to red, red to yellow"},
+};
+
+void Describe(QWidget* control, const QString& name, const QString& description) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
 }  // namespace
 
 THSV::THSV() {
@@ -53,6 +73,7 @@ THSV::THSV() {
     RadioButton4 = Indicator(this, "RadioButton4", 168, false);
     RadioButton5 = Indicator(this, "RadioButton5", 216, false);
     RadioButton6 = Indicator(this, "RadioButton6", 264, false);
+    DescribeControls();
     SetTabOrder({Exit, Panel1, Button1, MRYG, RYGC, YGCB, GCBM, CBMR, BMRY, RadioButton1,
                  RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6});
     OnCreate = handler(&THSV::FormCreate);
@@ -89,4 +110,37 @@ void THSV::ShowFrontFace(std::int32_t hue, const TRadioButton* indicator) {
     for (TRadioButton* row : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5,
                               RadioButton6})
         row->SetChecked(row == indicator);
+    DescribeFaces();
+}
+
+void THSV::DescribeControls() {
+    Describe(Exit, "Exit", "Ends the program.");
+    Describe(Button1, "Draw",
+             "Paints both diagrams, the side view with the chosen face in front.");
+    Describe(Panel1, "Drawing area", "");
+    Describe(Image, "Diagrams",
+             "Left, captioned Tloris: the HSV hexcone seen from above at full value, hue around the "
+             "centre, saturation outwards, white in the middle. Right, captioned Stranski ris: the HLS "
+             "double hexcone seen from beside it, black at the bottom tip, white at the top, the "
+             "chosen face in front and its two neighbours to the left and right. Empty until Draw "
+             "is pressed.");
+    DescribeFaces();
+}
+
+// The face buttons and indicators say which faces they put in view and
+// whether theirs is the current choice; the button captions stay as laid out.
+void THSV::DescribeFaces() {
+    TButton* const buttons[] = {MRYG, RYGC, YGCB, GCBM, CBMR, BMRY};
+    TRadioButton* const indicators[] = {RadioButton1, RadioButton2, RadioButton3,
+                                        RadioButton4, RadioButton5, RadioButton6};
+    for (int row = 0; row < 6; ++row) {
+        const FaceWords& words = kFaceWords[row];
+        const bool current = indicators[row]->Checked();
+        const QString faces = QString("Faces from left to right: %1.").arg(words.faces);
+        Describe(buttons[row], words.caption,
+                 QString("Puts %1 in view at the next Draw. %2")
+                     .arg(words.faces, current ? "This is the current choice." : "Not chosen."));
+        Describe(indicators[row], QString("Front face %1").arg(words.caption),
+                 QString("%1 %2").arg(faces, current ? "Chosen." : "Not chosen."));
+    }
 }

@@ -47,6 +47,8 @@ public:
 
 private:
     void ShowFrontFace(std::int32_t hue, const TRadioButton* indicator);
+    void DescribeControls();
+    void DescribeFaces();
 
     TBitmap FBitmap;  // the blank surface; the image draws on its own copy
 };

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "colour/precision.h"
+
+namespace {
+
+std::uint16_t ControlWord() {
+    std::uint16_t word;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
+
+TEST(ExtendedArithmetic, ReadyAtStartUp) { EXPECT_EQ(colour::ExtendedArithmeticProblem(), ""); }
+
+// Something in the process (a plug-in, a library's start-up code) could
+// lower the x87 precision or change its rounding; the program must notice.
+TEST(ExtendedArithmetic, NoticesAChangedControlWord) {
+    struct Case {
+        std::uint16_t clear, set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0x0300, 0x0200, "precision"},  // 53-bit significand, as some runtimes set it
+        {0x0300, 0x0000, "precision"},  // 24-bit significand
+        {0x0C00, 0x0C00, "rounding"},   // toward zero
+        {0x0C00, 0x0400, "rounding"},   // downward
+    };
+    const std::uint16_t original = ControlWord();
+    for (const Case& c : cases) {
+        SetControlWord(static_cast<std::uint16_t>((original & ~c.clear) | c.set));
+        const std::string problem = colour::ExtendedArithmeticProblem();
+        SetControlWord(original);
+        EXPECT_NE(problem.find(c.expected), std::string::npos) << problem;
+    }
+    EXPECT_EQ(colour::ExtendedArithmeticProblem(), "");
+}
+
+}  // namespace
