@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -163,6 +165,15 @@ TEST_F(Window, ScreenReadersHearWhatEachControlDoes) {
 
 TEST_F(Window, ExitClosesTheWindow) {
     QTest::mouseClick(form->Exit, Qt::LeftButton);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// The window manager's close button and Alt+F4 reach the window as a close
+// request on its native window, the path taken here.
+TEST_F(Window, TheWindowManagersCloseEndsLikeExit) {
+    QCloseEvent close;
+    QCoreApplication::sendEvent(form->windowHandle(), &close);
+    EXPECT_TRUE(close.isAccepted());
     EXPECT_FALSE(form->isVisible());
 }
 

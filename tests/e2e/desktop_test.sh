@@ -48,7 +48,7 @@ expect_no_display "no DISPLAY" env -u DISPLAY -u WAYLAND_DISPLAY
 expect_no_display "DISPLAY of a server that is not there" env -u WAYLAND_DISPLAY DISPLAY=:987
 
 # --- A real X server of our own.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 5 -screen 0 2400x1600x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
@@ -59,8 +59,13 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 window=""
 hsv_pid=""
+scale=1  # the Qt scale factor the program runs at
 start_hsv() {
-    "$hsv" 2>>"$work/hsv.stderr" &
+    if [[ $scale == 1 ]]; then
+        "$hsv" 2>>"$work/hsv.stderr" &
+    else
+        QT_SCALE_FACTOR=$scale "$hsv" 2>>"$work/hsv.stderr" &
+    fi
     hsv_pid=$!
     pids+=("$hsv_pid")
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^HSV$' | head -n 1) || true
@@ -72,9 +77,12 @@ start_hsv() {
     eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 }
 
-# Clicks at a point of the client area.
+# Clicks at a point of the client area, given in layout coordinates.
 click() {
-    xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
+    local x y
+    x=$(awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }')
+    y=$(awk -v v="$2" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }')
+    xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
 }
 
 expect_exit() {
@@ -96,7 +104,9 @@ screen_matches() {
     local what=$1; shift
     checks=$((checks + 1))
     local capture=$out/failed-$checks.png
-    if "$check" --window "$window" --save "$capture" "$@"; then
+    # The checker draws its reference captions at the same scale factor,
+    # since the font's hinting follows it.
+    if QT_SCALE_FACTOR=$scale "$check" --window "$window" --scale "$scale" --save "$capture" "$@"; then
         pass "$what"
         rm -f "$capture"
     else
@@ -132,6 +142,19 @@ start_hsv
 xdotool windowfocus --sync "$window"
 xdotool key Return
 expect_exit "Enter at start ends the program (the focus is on Exit)"
+
+# High resolution: the window and its controls scale, the 537 x 300 bitmap is
+# shown with nearest-neighbour scaling (exact 2 x 2 blocks at factor 2, no
+# blending at 1.5), and clicks land on the control under the pointer.
+for scale in 2 1.5; do
+    start_hsv
+    click 656 272  # "BMRY"
+    click 660 340  # "Draw"
+    screen_matches "at scale $scale, BMRY then Draw shows face 330, pixel-exact" --face 330
+    click 72 352   # "Exit"
+    expect_exit "at scale $scale, Exit ends the program"
+done
+scale=1
 
 if [[ -s $work/hsv.stderr ]]; then
     echo "the program wrote to stderr:"; cat "$work/hsv.stderr"

@@ -1,17 +1,23 @@
 // Captures the program's window from the X server and compares what it
 // shows with what the renderers draw in memory.
 //
-//   hsv_screen_check --window ID --face HUE [--blank] [--save FILE] [--wait MS]
+//   hsv_screen_check --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]
 //
-// --blank expects the surface as it is before the first Draw. Exit status 0
-// when the drawing area matches pixel for pixel and exactly the indicator of
-// the face's row shows as checked; 1 otherwise, with the differences printed.
+// --blank expects the surface as it is before the first Draw. --scale gives
+// the window's scale factor: at a whole factor each bitmap pixel must show
+// as an exact F x F block; at a fractional one every screen pixel must be
+// exactly one of the bitmap pixels under it (nearest neighbour, no
+// smoothing). Exit status 0 when the drawing area matches and exactly the
+// indicator of the face's row shows as checked; 1 otherwise, with the
+// differences printed.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +42,7 @@ struct Options {
     bool blank = false;
     QString save;
     int waitMs = 3000;
+    double scale = 1;
 };
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -51,6 +58,9 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.face = std::atoi(argv[++k]);
         } else if (arg == "--save" && hasValue) {
             options.save = argv[++k];
+        } else if (arg == "--scale" && hasValue) {
+            options.scale = std::atof(argv[++k]);
+            if (!(options.scale >= 1 && options.scale <= 4)) return std::nullopt;
         } else if (arg == "--wait" && hasValue) {
             options.waitMs = std::atoi(argv[++k]);
         } else if (arg == "--blank") {
@@ -77,33 +87,49 @@ QImage Expected(const Options& options) {
     return bitmap.Image().convertToFormat(QImage::Format_RGB32);
 }
 
-// Differences between the capture's drawing area and the expected surface.
-int SurfaceDifferences(const QImage& capture, const QImage& expected, bool report) {
+int Scaled(double scale, int logical) { return static_cast<int>(std::lround(logical * scale)); }
+
+// Differences between the capture's drawing area and the expected surface,
+// counted in screen pixels.
+int SurfaceDifferences(const QImage& capture, const QImage& expected, double scale, bool report) {
+    const int left = Scaled(scale, kSurfaceOrigin.x()), top = Scaled(scale, kSurfaceOrigin.y());
+    const int width = Scaled(scale, expected.width()), height = Scaled(scale, expected.height());
+    const bool whole = scale == std::floor(scale);
     int differences = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
+    for (int sy = 0; sy < height; ++sy) {
+        for (int sx = 0; sx < width; ++sx) {
+            const QRgb got = capture.pixel(left + sx, top + sy) & 0xFFFFFF;
+            const int x = std::min(static_cast<int>(sx / scale), expected.width() - 1);
+            const int y = std::min(static_cast<int>(sy / scale), expected.height() - 1);
             const QRgb want = expected.pixel(x, y) & 0xFFFFFF;
-            const QRgb got = capture.pixel(x + kSurfaceOrigin.x(), y + kSurfaceOrigin.y()) & 0xFFFFFF;
-            if (want == got) continue;
+            bool ok = got == want;
+            // Between whole factors a screen pixel may come from either
+            // neighbour of the one it mostly covers, but never a blend.
+            for (int dy = -1; !ok && !whole && dy <= 1; ++dy)
+                for (int dx = -1; !ok && dx <= 1; ++dx)
+                    ok = expected.rect().contains(x + dx, y + dy) &&
+                         (expected.pixel(x + dx, y + dy) & 0xFFFFFF) == got;
+            if (ok) continue;
             if (report && differences < 10)
-                std::printf("  pixel (%d, %d): screen #%06x, expected #%06x\n", x, y, got, want);
+                std::printf("  screen pixel (%d, %d) of the drawing area: #%06x, expected #%06x (bitmap pixel (%d, %d))\n",
+                            sx, sy, got, want, x, y);
             ++differences;
         }
     }
     return differences;
 }
 
-QImage Indicator(const QImage& capture, int row) {
-    return capture.copy(kIndicatorLeft, kIndicatorTop + row * kIndicatorPitch, kIndicatorSize,
-                        kIndicatorSize);
+QImage Indicator(const QImage& capture, double scale, int row) {
+    return capture.copy(Scaled(scale, kIndicatorLeft), Scaled(scale, kIndicatorTop + row * kIndicatorPitch),
+                        Scaled(scale, kIndicatorSize), Scaled(scale, kIndicatorSize));
 }
 
 // True when the face's row alone looks different from the other five.
-bool IndicatorsShow(const QImage& capture, int checkedRow, bool report) {
-    const QImage unchecked = Indicator(capture, checkedRow == 0 ? 1 : 0);
-    bool ok = Indicator(capture, checkedRow) != unchecked;
+bool IndicatorsShow(const QImage& capture, double scale, int checkedRow, bool report) {
+    const QImage unchecked = Indicator(capture, scale, checkedRow == 0 ? 1 : 0);
+    bool ok = Indicator(capture, scale, checkedRow) != unchecked;
     for (int row = 0; row < 6; ++row)
-        if (row != checkedRow && Indicator(capture, row) != unchecked) ok = false;
+        if (row != checkedRow && Indicator(capture, scale, row) != unchecked) ok = false;
     if (!ok && report) std::printf("  the indicators do not show row %d alone as checked\n", checkedRow + 1);
     return ok;
 }
@@ -113,7 +139,8 @@ bool IndicatorsShow(const QImage& capture, int checkedRow, bool report) {
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: %s --window ID --face HUE [--blank] [--save FILE] [--wait MS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]\n",
+                     argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -129,16 +156,18 @@ int main(int argc, char** argv) {
         capture = QGuiApplication::primaryScreen()->grabWindow(options->window).toImage().convertToFormat(
             QImage::Format_RGB32);
         const bool last = waited >= options->waitMs;
-        if (capture.width() >= kIndicatorLeft + kIndicatorSize &&
-            capture.height() >= kSurfaceOrigin.y() + expected.height()) {
-            if (SurfaceDifferences(capture, expected, false) == 0 && IndicatorsShow(capture, checkedRow, false))
+        const double scale = options->scale;
+        if (capture.width() >= Scaled(scale, kIndicatorLeft + kIndicatorSize) &&
+            capture.height() >= Scaled(scale, kSurfaceOrigin.y() + expected.height())) {
+            if (SurfaceDifferences(capture, expected, scale, false) == 0 &&
+                IndicatorsShow(capture, scale, checkedRow, false))
                 break;
             if (last) {
                 std::printf("window %llu, face %d%s:\n", static_cast<unsigned long long>(options->window),
                             options->face, options->blank ? " before Draw" : "");
-                const int differences = SurfaceDifferences(capture, expected, true);
-                std::printf("  %d pixels of the drawing area differ\n", differences);
-                IndicatorsShow(capture, checkedRow, true);
+                const int differences = SurfaceDifferences(capture, expected, scale, true);
+                std::printf("  %d screen pixels of the drawing area differ\n", differences);
+                IndicatorsShow(capture, scale, checkedRow, true);
                 if (!options->save.isEmpty()) capture.save(options->save);
                 return 1;
             }
