@@ -51,18 +51,31 @@ void DrawPlanView(TCanvas& canvas, int imageHeight) {
     const int cy = imageHeight / 2;  // truncates, as the layout's 305 / 2 = 152 wants
     std::array<Rows, 2 * kColumns + 1> inside;
     for (int j = -kColumns; j <= kColumns; ++j) inside[j + kColumns] = InsideRows(j);
+    // A row's arc tangents and square roots are taken together before its
+    // pixels are converted: long-latency x87 instructions back to back
+    // overlap far better than when each waits on the previous conversion.
+    // The values and the order of the writes are the same.
+    struct Point {
+        int x;
+        double hue;
+        double saturation;
+    };
+    std::array<Point, 2 * kColumns + 1> row;
     // Bottom row first, left to right: the order in which pixels are written.
     for (int i = -kRows; i <= kRows; ++i) {
+        std::size_t count = 0;
         for (int j = -kColumns; j <= kColumns; ++j) {
             const Rows rows = inside[j + kColumns];
             if (i < rows.lowest || i > rows.highest) continue;
-            const long double hue = HueAt(i, j);
             const long double S = std::sqrt(static_cast<long double>(j * j + i * i)) / 115;
+            row[count++] = {j + 120, static_cast<double>(HueAt(i, j)), static_cast<double>(S)};
+        }
+        for (std::size_t k = 0; k < count; ++k) {
             std::uint8_t R;
             std::uint8_t G;
             std::uint8_t B;
-            colour::HsvToRgb(static_cast<double>(hue), static_cast<double>(S), 1, R, G, B);
-            canvas.SetPixel(j + 120, cy - i, colour::PackRgb(R, G, B));
+            colour::HsvToRgb(row[k].hue, row[k].saturation, 1, R, G, B);
+            canvas.SetPixel(row[k].x, cy - i, colour::PackRgb(R, G, B));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "render/side_view.h"
 
+#include <array>
 #include <cmath>
 
 #include "colour/extended.h"
@@ -28,6 +29,8 @@ void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
     // Level by level from the tips outwards, offsets left to right, and the
     // six pixels of a point in a fixed order: neighbouring offsets and the two
     // cones overlap, and the last write to a pixel is the one that stays.
+    std::array<long double, 117> angles;  // degrees, per offset of a level
+    std::array<double, 117> saturations;
     for (int l = 0; l <= 58; ++l) {
         // What depends on the level alone.
         const std::int64_t r = colour::Round(l * 1.732L);  // depth of the front face
@@ -41,12 +44,17 @@ void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
         const std::int64_t rightShift = colour::Round(static_cast<long double>(l * 84) / 57.5L);
         const std::int64_t leftShift = colour::Round(static_cast<long double>(l) * 83.25L / 57.5L);
 
+        // The level's arc tangents and square roots first, back to back, as
+        // in the plan view; the points are then painted in order.
         for (int j = -58; j <= 58; ++j) {
             if (!(-j < l && j < l)) continue;
-            const long double hue =
-                Degrees(std::atan2(static_cast<long double>(j), static_cast<long double>(r))) + frontFaceHue;
-            const auto saturation =
-                static_cast<double>(std::sqrt(static_cast<long double>(j * j + r * r)) / 115);
+            angles[j + 58] = Degrees(std::atan2(static_cast<long double>(j), static_cast<long double>(r)));
+            saturations[j + 58] = static_cast<double>(std::sqrt(static_cast<long double>(j * j + r * r)) / 115);
+        }
+        for (int j = -58; j <= 58; ++j) {
+            if (!(-j < l && j < l)) continue;
+            const long double hue = angles[j + 58] + frontFaceHue;
+            const double saturation = saturations[j + 58];
 
             Paint(canvas, static_cast<double>(hue), lowerL, saturation, kFrontX + j, lowerY);
             Paint(canvas, static_cast<double>(hue), upperL, saturation, kFrontX + j, upperY);
