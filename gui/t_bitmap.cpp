@@ -7,6 +7,7 @@ TBitmap::TBitmap() { canvas_.Attach(&image_); }
 TBitmap::TBitmap(const TBitmap& other)
     : width_(other.width_), height_(other.height_), image_(other.image_.copy()) {
     canvas_.Attach(&image_);
+    canvas_.CopyDrawingState(other.canvas_);
 }
 
 TBitmap& TBitmap::operator=(const TBitmap& other) {
@@ -15,6 +16,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
         height_ = other.height_;
         image_ = other.image_.copy();
         canvas_.Attach(&image_);
+        canvas_.CopyDrawingState(other.canvas_);
     }
     return *this;
 }

@@ -20,7 +20,11 @@ public:
     void SetHeight(int Height) { Resize(width_, Height); }
 
     TCanvas& Canvas() { return canvas_; }
-    const QImage& Image() const { return image_; }
+    // The pixels, with everything drawn on the canvas so far.
+    const QImage& Image() {
+        canvas_.DrawPendingText();
+        return image_;
+    }
 
 private:
     void Resize(int width, int height);

@@ -22,7 +22,8 @@ void TCanvas::Attach(QImage* surface) {
     stride_ = width_ > 0 && height_ > 0 ? surface->bytesPerLine() / 4 : 0;
 }
 
-colour::TColor TCanvas::Pixel(int X, int Y) const {
+colour::TColor TCanvas::Pixel(int X, int Y) {
+    DrawPendingText();
     if (static_cast<unsigned>(X) >= static_cast<unsigned>(width_) ||
         static_cast<unsigned>(Y) >= static_cast<unsigned>(height_))
         return 0xFFFFFFFFu;
@@ -32,19 +33,31 @@ colour::TColor TCanvas::Pixel(int X, int Y) const {
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
     if (pixels_ == nullptr) return;
+    pendingText_.push_back({X, Y, Text});
+    // The next pixel write must draw the text first, and the owner must
+    // show it: both follow from treating the canvas as unchanged.
+    changed_ = false;
+    if (onChange_) onChange_();
+}
+
+void TCanvas::DrawPendingText() {
+    if (pendingText_.empty()) return;
     {
         QPainter painter(surface_);
         painter.setFont(Font());
-        const QFontMetrics metrics(Font());
-        painter.fillRect(X, Y, metrics.horizontalAdvance(Text), metrics.height(), Qt::white);
+        const QFontMetrics metrics = painter.fontMetrics();
         painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
-        painter.drawText(X, Y + metrics.ascent(), Text);
+        for (const Text& t : pendingText_) {
+            painter.fillRect(t.x, t.y, metrics.horizontalAdvance(t.text), metrics.height(), Qt::white);
+            painter.drawText(t.x, t.y + metrics.ascent(), t.text);
+        }
     }
+    pendingText_.clear();
     pixels_ = reinterpret_cast<std::uint32_t*>(surface_->bits());
-    if (!changed_) MarkChanged();
 }
 
 void TCanvas::MarkChanged() {
+    DrawPendingText();
     changed_ = true;
     if (onChange_) onChange_();
 }

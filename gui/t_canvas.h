@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "colour/colour.h"
 
@@ -24,10 +25,13 @@ public:
         if (!changed_) MarkChanged();
     }
     // The Colour at (X, Y); outside the surface, 0xFFFFFFFF (no colour).
-    colour::TColor Pixel(int X, int Y) const;
+    colour::TColor Pixel(int X, int Y);
 
     // Writes Text with its top-left corner at (X, Y) in the canvas font, in
-    // the window-text colour on an opaque white background.
+    // the window-text colour on an opaque white background. The glyphs are
+    // rasterised when the pixels are next needed (a pixel written or read,
+    // the bitmap shown or copied), so that a window can show before its
+    // fonts load; the result is the same as drawing at once.
     void TextOut(int X, int Y, const QString& Text);
 
     // The window's font unless another was set; looked up on first use, so
@@ -44,6 +48,18 @@ private:
     TCanvas() = default;
     void Attach(QImage* surface);
     void MarkChanged();
+    void DrawPendingText();
+    // A copied bitmap takes the font and the text not yet drawn.
+    void CopyDrawingState(const TCanvas& other) {
+        font_ = other.font_;
+        pendingText_ = other.pendingText_;
+    }
+
+    struct Text {
+        int x;
+        int y;
+        QString text;
+    };
 
     // The surface is QImage::Format_RGB32, one 0xFFRRGGBB word per pixel.
     static constexpr std::uint32_t ToRgb32(colour::TColor c) {
@@ -58,4 +74,5 @@ private:
     bool changed_ = false;
     std::function<void()> onChange_;
     std::optional<QFont> font_;
+    std::vector<Text> pendingText_;
 };

@@ -48,11 +48,14 @@ expect_no_display "no DISPLAY" env -u DISPLAY -u WAYLAND_DISPLAY
 expect_no_display "DISPLAY of a server that is not there" env -u WAYLAND_DISPLAY DISPLAY=:987
 
 # --- A real X server of our own.
-Xvfb -displayfd 5 -screen 0 2400x1600x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 5 -screen 0 2400x1600x24 -nolisten tcp -noreset 5>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
+# The display number can come before the server takes connections; with
+# -noreset it does not reset (and refuse connections) when the last client leaves.
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
