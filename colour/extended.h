@@ -12,7 +12,8 @@
 // even) with one fistp once -fno-math-errno lets the compiler inline it;
 // truncation corrects the rounded value by one where it went away from zero.
 // Values outside the 64-bit range, and NaN, take a slow path that gives the
-// documented total results.
+// documented total results. This relies on the x87 conversion, which the
+// build requires anyway.
 
 #include <cmath>
 #include <cstdint>
@@ -27,10 +28,10 @@ namespace colour {
 
 namespace detail {
 
-inline constexpr long double kInt64Limit = 0x1p63L;
-
-// False for NaN. One comparison: fabs is a single x87 instruction.
-inline bool FitsInt64(long double x) { return std::fabs(x) < kInt64Limit; }
+// What fistp stores for NaN and for anything outside the 64-bit range (the
+// "integer indefinite"): one integer comparison finds every input that
+// needs the slow path.
+inline constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::min();
 
 // NaN gives 0; values beyond the 64-bit range saturate.
 std::int64_t Saturated(long double x);
@@ -39,16 +40,16 @@ std::int64_t Saturated(long double x);
 
 // Round to nearest, ties to even.
 inline std::int64_t Round(long double x) {
-    if (!detail::FitsInt64(x)) return detail::Saturated(x);
-    return std::llrint(x);
+    const std::int64_t n = std::llrint(x);
+    return n != detail::kIndefinite ? n : detail::Saturated(x);
 }
 
 // Truncate toward zero. The rounded n has the sign of x unless it is 0,
 // which is already the truncation; testing n rather than x keeps the
 // correction to integer compares and one x87 comparison.
 inline std::int64_t Trunc(long double x) {
-    if (!detail::FitsInt64(x)) return detail::Saturated(x);
     const std::int64_t n = std::llrint(x);
+    if (n == detail::kIndefinite) return detail::Saturated(x);
     const auto nearest = static_cast<long double>(n);  // exact: |n| < 2^63
     return n - static_cast<std::int64_t>(n > 0 && nearest > x) + static_cast<std::int64_t>(n < 0 && nearest < x);
 }
