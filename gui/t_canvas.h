@@ -21,8 +21,8 @@ public:
         if (static_cast<unsigned>(X) >= static_cast<unsigned>(width_) ||
             static_cast<unsigned>(Y) >= static_cast<unsigned>(height_))
             return;
+        if (!changed_) MarkChanged();  // first: it may draw pending text under this pixel
         pixels_[static_cast<std::ptrdiff_t>(Y) * stride_ + X] = ToRgb32(Colour);
-        if (!changed_) MarkChanged();
     }
     // The Colour at (X, Y); outside the surface, 0xFFFFFFFF (no colour).
     colour::TColor Pixel(int X, int Y);

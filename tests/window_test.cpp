@@ -99,6 +99,23 @@ TEST_F(Window, CaptionsBeforeTheFirstDraw) {
     EXPECT_LT(ink.bottom(), 33);
 }
 
+// Text waits for the next use of the pixels, but in order: a pixel written
+// after it lies over it, and a reader sees it.
+TEST_F(Window, TextOutKeepsItsPlaceAmongPixelWrites) {
+    TBitmap bitmap;
+    bitmap.SetWidth(60);
+    bitmap.SetHeight(20);
+    bitmap.Canvas().TextOut(0, 0, "MMMM");
+    bitmap.Canvas().SetPixel(1, 6, 0x0000FF);
+    EXPECT_EQ(bitmap.Canvas().Pixel(1, 6), 0x0000FFu) << "the later pixel stays";
+    int ink = 0;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 40; ++x) ink += bitmap.Canvas().Pixel(x, y) == 0x000000u;
+    EXPECT_GT(ink, 20) << "the text was drawn";
+    TBitmap copy = bitmap;
+    EXPECT_EQ(copy.Image(), bitmap.Image());
+}
+
 TEST_F(Window, DrawPaintsBothDiagramsAndKeepsTheCaptions) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QImage once = Surface();
