@@ -68,7 +68,9 @@ protected:
 TEST_F(Footprint, AThousandDrawsDoNotGrowThePeak) {
     const long before = PeakResidentKiB();
     for (int k = 0; k < 1000; ++k) DrawAndShow(*form);
-    EXPECT_LT(PeakResidentKiB() - before, 64) << "KiB of peak resident memory gained over 1,000 Draws";
+    const long grown = PeakResidentKiB() - before;
+    std::printf("peak resident memory grew by %ld KiB over 1,000 Draws\n", grown);
+    EXPECT_LT(grown, 64) << "KiB of peak resident memory gained over 1,000 Draws";
 }
 
 TEST_F(Footprint, ADrawAllocatesAFewTimesAtMost) {
