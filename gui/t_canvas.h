@@ -30,14 +30,9 @@ public:
     // Writes Text with its top-left corner at (X, Y) in the canvas font, in
     // the window-text colour on an opaque white background. The glyphs are
     // rasterised when the pixels are next needed (a pixel written or read,
-    // the bitmap shown or copied), so that a window can show before its
-    // fonts load; the result is the same as drawing at once.
+    // the bitmap's image taken, as for showing it), so that a window can map
+    // before its fonts load; the result is the same as drawing at once.
     void TextOut(int X, int Y, const QString& Text);
-
-    // The window's font unless another was set; looked up on first use, so
-    // that pixel work needs no font database.
-    const QFont& Font();
-    void SetFont(const QFont& font) { font_ = font; }
 
     // Called on the first change after AcknowledgeChange.
     void SetOnChange(std::function<void()> handler) { onChange_ = std::move(handler); }
@@ -49,6 +44,7 @@ private:
     void Attach(QImage* surface);
     void MarkChanged();
     void DrawPendingText();
+    const QFont& Font();  // the window's font, set on first use
     // A copied bitmap takes the font and the text not yet drawn.
     void CopyDrawingState(const TCanvas& other) {
         font_ = other.font_;

@@ -4,6 +4,7 @@
 // any input. Shared by the randomised test and the fuzz target; each check
 // returns an empty string when it holds and a description otherwise.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
