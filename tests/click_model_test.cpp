@@ -36,8 +36,8 @@ TEST_F(ClickModel, AnySequenceOfEventsKeepsTheWindowConsistent) {
     const std::array<QWidget*, 8> chain{form->Exit, form->Button1, form->MRYG, form->RYGC,
                                         form->YGCB, form->GCBM,    form->CBMR, form->BMRY};
     std::array<QImage, 6> drawn;
-    for (std::size_t k = 0; k < faces.size(); ++k) drawn[k] = Expected(true, faces[k].hue);
-    const QImage blank = Expected(false, 30);
+    for (std::size_t k = 0; k < faces.size(); ++k) drawn[k] = ExpectedSurface(true, faces[k].hue);
+    const QImage blank = ExpectedSurface(false, 30);
 
     // The model.
     std::size_t face = 0;

@@ -13,6 +13,7 @@
 
 #include "colour/hls.h"
 #include "colour/hsv.h"
+#include "hue.h"
 
 namespace contract {
 
@@ -47,18 +48,8 @@ inline Rgb Hls(double H, double L, double S) {
     return {colour::RedOf(c), colour::GreenOf(c), colour::BlueOf(c)};
 }
 
-// The hue that eight-bit channels show, by the usual max/min formula.
-inline double HueOf(const Rgb& c) {
-    const double d = c.max() - c.min();
-    if (c.max() == c.r) return 60 * std::fmod((c.g - c.b) / d + 6, 6);
-    if (c.max() == c.g) return 60 * ((c.b - c.r) / d + 2);
-    return 60 * ((c.r - c.g) / d + 4);
-}
-
-inline double AngularDistance(double a, double b) {
-    const double d = std::fmod(std::fabs(a - b), 360);
-    return std::min(d, 360 - d);
-}
+inline double HueOf(const Rgb& c) { return testing_hue::HueOf(c.r, c.g, c.b); }
+using testing_hue::AngularDistance;
 
 inline std::string Describe(const char* what, double a, double b, double c) {
     std::ostringstream out;

@@ -12,17 +12,11 @@ void Draw(TCanvas& canvas) { render::DrawPlanView(canvas, kImageHeight); }
 TEST(PlanView, PaintsTheHexagonAndNothingElse) {
     const Painted painted = PaintedBy(Draw);
     EXPECT_EQ(painted.count, 34609);
-    int minX = kWidth, maxX = -1, minY = kHeight, maxY = -1;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (painted.at(x, y)) {
-                minX = std::min(minX, x), maxX = std::max(maxX, x);
-                minY = std::min(minY, y), maxY = std::max(maxY, y);
-            }
-    EXPECT_EQ(minX, 6);
-    EXPECT_EQ(maxX, 234);
-    EXPECT_EQ(minY, 52);
-    EXPECT_EQ(maxY, 252);
+    const Bounds bounds = BoundsOf(painted);
+    EXPECT_EQ(bounds.minX, 6);
+    EXPECT_EQ(bounds.maxX, 234);
+    EXPECT_EQ(bounds.minY, 52);
+    EXPECT_EQ(bounds.maxY, 252);
     // Every row is one unbroken span; the top and bottom rows run 63 to 177
     // and the middle row 6 to 234.
     for (int y = 52; y <= 252; ++y) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "hue.h"
 #include "render/side_view.h"
 #include "surface.h"
 
@@ -28,17 +29,11 @@ TEST(SideView, PaintedSetIsTheSameForEveryFace) {
     EXPECT_EQ(first.count, 12918);
     for (std::int32_t face : kFaces) EXPECT_EQ(PaintedFor(face).mask, first.mask) << "face " << face;
 
-    int minX = kWidth, maxX = -1, minY = kHeight, maxY = -1;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (first.at(x, y)) {
-                minX = std::min(minX, x), maxX = std::max(maxX, x);
-                minY = std::min(minY, y), maxY = std::max(maxY, y);
-            }
-    EXPECT_EQ(minX, 288);
-    EXPECT_EQ(maxX, 513);
-    EXPECT_EQ(minY, 96);
-    EXPECT_EQ(maxY, 209);
+    const Bounds bounds = BoundsOf(first);
+    EXPECT_EQ(bounds.minX, 288);
+    EXPECT_EQ(bounds.maxX, 513);
+    EXPECT_EQ(bounds.minY, 96);
+    EXPECT_EQ(bounds.maxY, 209);
 }
 
 TEST(SideView, RowsAtTheTipsAndTheWidestRing) {
@@ -94,26 +89,6 @@ TEST(SideView, PixelColoursOfTheFirstFace) {
     for (const Case& c : cases) EXPECT_EQ(At(bitmap, c.x, c.y), c.expected) << c.why;
 }
 
-// The hue a pixel shows, in degrees, by the usual max/min formula.
-double HueOf(const Rgb& c) {
-    const int hi = std::max({c.r, c.g, c.b});
-    const int lo = std::min({c.r, c.g, c.b});
-    const double d = hi - lo;
-    double h;
-    if (hi == c.r)
-        h = 60 * std::fmod((c.g - c.b) / d + 6, 6);
-    else if (hi == c.g)
-        h = 60 * ((c.b - c.r) / d + 2);
-    else
-        h = 60 * ((c.r - c.g) / d + 4);
-    return h;
-}
-
-double AngularDistance(double a, double b) {
-    const double d = std::fmod(std::fabs(a - b), 360);
-    return std::min(d, 360 - d);
-}
-
 // Each face shows the 60 degrees of hue around its centre: front at the face
 // hue, right-hand 60 above it (wrapping past 360), left-hand 60 below.
 TEST(SideView, EachFaceShowsItsHues) {
@@ -127,8 +102,9 @@ TEST(SideView, EachFaceShowsItsHues) {
         for (const int y : {170, 135}) {  // level 40 of the lower and of the upper cone
             for (const Span& span : spans) {
                 for (int x = span.firstX; x <= span.lastX; ++x) {
-                    const double hue = HueOf(At(bitmap, x, y));
-                    EXPECT_LE(AngularDistance(hue, face + span.centreOffset), 32.0)
+                    const Rgb c = At(bitmap, x, y);
+                    const double hue = testing_hue::HueOf(c.r, c.g, c.b);
+                    EXPECT_LE(testing_hue::AngularDistance(hue, face + span.centreOffset), 32.0)
                         << "face " << face << ", " << span.face << " face, pixel (" << x << ", " << y
                         << ") shows hue " << hue;
                 }

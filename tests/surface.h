@@ -2,12 +2,18 @@
 
 // Helpers for tests that render onto in-memory surfaces.
 
+#include <QImage>
+
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "colour/colour.h"
 #include "gui/t_bitmap.h"
+#include "render/plan_view.h"
+#include "render/side_view.h"
 
 namespace testing_surface {
 
@@ -46,6 +52,37 @@ inline Painted PaintedBy(const std::function<void(TCanvas&)>& draw) {
         }
     }
     return painted;
+}
+
+// The smallest box around the painted pixels.
+struct Bounds {
+    int minX = kWidth, maxX = -1, minY = kHeight, maxY = -1;
+};
+
+inline Bounds BoundsOf(const Painted& painted) {
+    Bounds b;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (painted.at(x, y)) {
+                b.minX = std::min(b.minX, x), b.maxX = std::max(b.maxX, x);
+                b.minY = std::min(b.minY, y), b.maxY = std::max(b.maxY, y);
+            }
+    return b;
+}
+
+// What the window's surface should hold: the captions, and after a Draw
+// both diagrams for the given face, rendered on a bitmap of its own.
+inline QImage ExpectedSurface(bool drawn, std::int32_t face) {
+    TBitmap bitmap;
+    bitmap.SetWidth(kWidth);
+    bitmap.SetHeight(kHeight);
+    bitmap.Canvas().TextOut(100, 20, "Tloris");
+    bitmap.Canvas().TextOut(375, 20, "Stranski ris");
+    if (drawn) {
+        render::DrawPlanView(bitmap.Canvas(), kImageHeight);
+        render::DrawSideView(bitmap.Canvas(), face);
+    }
+    return bitmap.Image();
 }
 
 struct Rgb {

@@ -83,7 +83,7 @@ TEST_F(Window, TabVisitsTheButtonsInLayoutOrder) {
 }
 
 TEST_F(Window, CaptionsBeforeTheFirstDraw) {
-    EXPECT_EQ(Surface(), Expected(false, 30));
+    EXPECT_EQ(Surface(), ExpectedSurface(false, 30));
     // The text starts at its top-left corner and is black on white.
     const QImage surface = Surface();
     QRect ink;
@@ -119,8 +119,8 @@ TEST_F(Window, TextOutKeepsItsPlaceAmongPixelWrites) {
 TEST_F(Window, DrawPaintsBothDiagramsAndKeepsTheCaptions) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QImage once = Surface();
-    EXPECT_EQ(once, Expected(true, 30));
-    EXPECT_EQ(once.copy(0, 0, kWidth, 52), Expected(false, 30).copy(0, 0, kWidth, 52));
+    EXPECT_EQ(once, ExpectedSurface(true, 30));
+    EXPECT_EQ(once.copy(0, 0, kWidth, 52), ExpectedSurface(false, 30).copy(0, 0, kWidth, 52));
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     EXPECT_EQ(Surface(), once) << "a second Draw changes nothing";
 }
@@ -202,7 +202,7 @@ TEST_F(Window, EnterAtStartClosesTheWindow) {
 TEST_F(Window, EnterAndSpaceActivateTheFocusedButton) {
     form->Button1->setFocus();
     QTest::keyClick(form->Button1, Qt::Key_Space);
-    EXPECT_EQ(Surface(), Expected(true, 30));
+    EXPECT_EQ(Surface(), ExpectedSurface(true, 30));
     form->BMRY->setFocus();
     QTest::keyClick(form->BMRY, Qt::Key_Enter);
     EXPECT_EQ(FrontFaceHue, 330);
@@ -238,7 +238,7 @@ TEST_F(Window, AnotherFaceChangesOnlyTheSideView) {
     QTest::mouseClick(form->BMRY, Qt::LeftButton);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QImage last = Surface();
-    EXPECT_EQ(last, Expected(true, 330));
+    EXPECT_EQ(last, ExpectedSurface(true, 330));
     const Painted side = PaintedBy([](TCanvas& canvas) { render::DrawSideView(canvas, 330); });
     int changed = 0;
     for (int y = 0; y < kHeight; ++y)

@@ -24,9 +24,7 @@
 #include <optional>
 #include <string>
 
-#include "gui/t_bitmap.h"
-#include "render/plan_view.h"
-#include "render/side_view.h"
+#include "../surface.h"
 
 namespace {
 
@@ -74,17 +72,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 QImage Expected(const Options& options) {
-    TBitmap bitmap;
-    bitmap.SetWidth(537);
-    bitmap.SetHeight(300);
-    bitmap.Canvas().TextOut(100, 20, "Tloris");
-    bitmap.Canvas().TextOut(375, 20, "Stranski ris");
-    if (!options.blank) {
-        const std::int32_t face = options.face;
-        render::DrawPlanView(bitmap.Canvas(), 305);
-        render::DrawSideView(bitmap.Canvas(), face);
-    }
-    return bitmap.Image().convertToFormat(QImage::Format_RGB32);
+    return testing_surface::ExpectedSurface(!options.blank, options.face).convertToFormat(QImage::Format_RGB32);
 }
 
 int Scaled(double scale, int logical) { return static_cast<int>(std::lround(logical * scale)); }
