@@ -1,16 +1,41 @@
+#include <QStringList>
+
 #include <cstdio>
 #include <string>
+#include <variant>
 
+#include "app/command_line.h"
+#include "app/export_picture.h"
 #include "colour/precision.h"
 #include "gui/t_application.h"
 #include "ui/hsv_form.h"
 
-int main(int, char**) {
+int main(int argc, char** argv) {
     // Every pixel is the result of extended arithmetic; rather than draw
     // wrong colours, refuse to start when it is not available.
     if (const std::string problem = colour::ExtendedArithmeticProblem(); !problem.empty()) {
         std::fprintf(stderr, "hsv: cannot draw exactly: %s\n", problem.c_str());
         return 1;
+    }
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+    const auto parsed = ParseCommandLine(arguments);
+    if (const QString* mistake = std::get_if<QString>(&parsed)) {
+        std::fprintf(stderr, "hsv: %s\nTry 'hsv --help' for more information.\n", qPrintable(*mistake));
+        return 2;
+    }
+    const CommandLine& command = std::get<CommandLine>(parsed);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        std::fputs(qPrintable(Usage()), stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("hsv %s\n", HSV_VERSION);
+        return 0;
+    case CommandLine::Action::Export:
+        return ExportPicture(command.file, *command.face);
+    case CommandLine::Action::Run:
+        break;
     }
     TApplication application("hsv");
     Application->Initialize();

@@ -34,11 +34,19 @@ void ConnectionMessages(QtMsgType type, const QMessageLogContext& context, const
 
 }  // namespace
 
-TApplication::TApplication(const char* programName) {
+TApplication::TApplication(const char* programName, Output output) {
     program = programName;
-    // The program takes no command line, so Qt sees only the program name.
+    // Qt sees only the program name (and the platform when offscreen): the
+    // program's own options are not Qt's.
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
     argv_[0] = const_cast<char*>(programName);
-    argv_[1] = nullptr;
+    argc_ = 1;
+    if (output == Output::Offscreen) {
+        argv_[argc_++] = platformOption;
+        argv_[argc_++] = offscreen;
+    }
+    argv_[argc_] = nullptr;
     connecting = true;
     defaultHandler = qInstallMessageHandler(ConnectionMessages);
     app_ = std::make_unique<QApplication>(argc_, argv_);

@@ -11,9 +11,11 @@
 // first form created is the main form; closing it ends the loop.
 class TApplication {
 public:
+    enum class Output { Screen, Offscreen };
     // Connects to the display. When there is none, prints one line saying
-    // so and ends the process with status 1.
-    explicit TApplication(const char* programName);
+    // so and ends the process with status 1. Offscreen needs no display:
+    // forms draw as usual but nothing is shown.
+    explicit TApplication(const char* programName, Output output = Output::Screen);
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -33,7 +35,7 @@ public:
 
 private:
     int argc_ = 1;
-    char* argv_[2];
+    char* argv_[4];
     std::unique_ptr<QApplication> app_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

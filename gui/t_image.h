@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+
+#include <functional>
 
 #include "gui/t_picture.h"
 
@@ -15,11 +19,19 @@ public:
     TPicture& Picture() { return picture_; }
     TCanvas& Canvas() { return picture_.Bitmap().Canvas(); }
 
+    // The tool tip for a pixel of the picture, empty for none. Once shown, the
+    // tip follows the pointer from pixel to pixel.
+    std::function<QString(QPoint pixel)> PixelHint;
+
 protected:
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void WatchCanvas();
+    void ShowHint(QPoint pixel, QPoint global);
 
     TPicture picture_;
+    QPoint pointerPixel_{-1, -1};
 };

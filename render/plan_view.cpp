@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kRows = 100;     // i runs from -100 to 100
 constexpr int kColumns = 115;  // j runs from -115 to 115
+constexpr int kCentreX = 120;  // fixed: it does not follow the control's width
 
 // The rows of column j strictly inside the rhombus |j| / 115 + |i| / 200 < 1:
 // i < (j / 115 + 1) * 200, i < (1 - j / 115) * 200, i > (-1 - j / 115) * 200
@@ -45,6 +46,18 @@ long double HueAt(int i, int j) {
     return hue;
 }
 
+long double SaturationAt(int i, int j) {
+    return std::sqrt(static_cast<long double>(j * j + i * i)) / 115;  // squares summed as integers
+}
+
+colour::TColor ColourOf(double hue, double saturation) {
+    std::uint8_t R;
+    std::uint8_t G;
+    std::uint8_t B;
+    colour::HsvToRgb(hue, saturation, 1, R, G, B);
+    return colour::PackRgb(R, G, B);
+}
+
 }  // namespace
 
 void DrawPlanView(TCanvas& canvas, int imageHeight) {
@@ -67,17 +80,23 @@ void DrawPlanView(TCanvas& canvas, int imageHeight) {
         for (int j = -kColumns; j <= kColumns; ++j) {
             const Rows rows = inside[j + kColumns];
             if (i < rows.lowest || i > rows.highest) continue;
-            const long double S = std::sqrt(static_cast<long double>(j * j + i * i)) / 115;
-            row[count++] = {j + 120, static_cast<double>(HueAt(i, j)), static_cast<double>(S)};
+            row[count++] = {j + kCentreX, static_cast<double>(HueAt(i, j)),
+                            static_cast<double>(SaturationAt(i, j))};
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            std::uint8_t R;
-            std::uint8_t G;
-            std::uint8_t B;
-            colour::HsvToRgb(row[k].hue, row[k].saturation, 1, R, G, B);
-            canvas.SetPixel(row[k].x, cy - i, colour::PackRgb(R, G, B));
-        }
+        for (std::size_t k = 0; k < count; ++k)
+            canvas.SetPixel(row[k].x, cy - i, ColourOf(row[k].hue, row[k].saturation));
     }
+}
+
+std::optional<PlanSample> PlanViewAt(int x, int y, int imageHeight) {
+    const int j = x - kCentreX;
+    const int i = imageHeight / 2 - y;
+    if (j < -kColumns || j > kColumns) return std::nullopt;
+    const Rows rows = InsideRows(j);
+    if (i < rows.lowest || i > rows.highest) return std::nullopt;
+    const auto hue = static_cast<double>(HueAt(i, j));
+    const auto saturation = static_cast<double>(SaturationAt(i, j));
+    return PlanSample{hue, saturation, 1, ColourOf(hue, saturation)};
 }
 
 }  // namespace render

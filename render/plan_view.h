@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "colour/colour.h"
 #include "gui/t_canvas.h"
 
 namespace render {
@@ -8,5 +11,18 @@ namespace render {
 // saturation outwards, white in the middle. Centred at x = 120 and at half
 // the image control's height; pixels outside the hexagon are left alone.
 void DrawPlanView(TCanvas& canvas, int imageHeight);
+
+// What the plan view writes at one pixel: the arguments it passes to the
+// conversion and the colour that comes back.
+struct PlanSample {
+    double hue;
+    double saturation;
+    double value;
+    colour::TColor colour;
+};
+
+// The pixel (x, y) as DrawPlanView paints it, or nothing where it paints
+// nothing. The same arithmetic as the drawing, one point of it.
+std::optional<PlanSample> PlanViewAt(int x, int y, int imageHeight);
 
 }  // namespace render

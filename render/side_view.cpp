@@ -14,13 +14,69 @@ namespace {
 constexpr int kFrontX = 400;
 constexpr int kLowerTipY = 210;
 constexpr int kUpperTipY = 95;
+constexpr int kWidestLevel = 58;
 
-// The conversion takes its arguments at double precision; rounding them
-// here keeps the extended values off the call path.
-void Paint(TCanvas& canvas, double hue, double L, double S, int x, int y) {
+// What depends on the level alone.
+struct Level {
+    std::int64_t r;  // depth of the front face
+    double lowerL;
+    double upperL;
+    int lowerY;
+    int upperY;
+    // The oblique faces stand out by different factors, 84 to the right and
+    // 83.25 to the left, each rounded after the division.
+    std::int64_t rightShift;
+    std::int64_t leftShift;
+};
+
+Level LevelAt(int l) {
+    const long double L = static_cast<long double>(l) / 115;
+    return {colour::Round(l * 1.732L),
+            static_cast<double>(L),
+            static_cast<double>(1 - L),
+            kLowerTipY - l,
+            l + kUpperTipY,
+            colour::Round(static_cast<long double>(l * 84) / 57.5L),
+            colour::Round(static_cast<long double>(l) * 83.25L / 57.5L)};
+}
+
+bool OnFrontFace(int l, int j) { return -j < l && j < l; }
+
+long double AngleAt(int j, std::int64_t r) {
+    return Degrees(std::atan2(static_cast<long double>(j), static_cast<long double>(r)));
+}
+
+double SaturationAt(int j, std::int64_t r) {
+    return static_cast<double>(std::sqrt(static_cast<long double>(j * j + r * r)) / 115);
+}
+
+// The hues of the three faces at one point. The left-hand hue's test for
+// "above 360" is kept although it cannot hold for the hues drawn.
+struct Hues {
+    long double front;
+    long double right;
+    long double left;
+};
+
+Hues HuesAt(long double angle, std::int32_t frontFaceHue) {
+    const long double hue = angle + frontFaceHue;
+    long double rightHue = hue + 60;
+    if (rightHue > 360) rightHue -= 360;
+    long double leftHue = hue - 60;
+    if (leftHue > 360) leftHue -= 360;
+    if (leftHue < 0) leftHue += 360;
+    return {hue, rightHue, leftHue};
+}
+
+// Seen obliquely, the neighbouring faces show half the offset.
+std::int64_t HalfOffset(int j) { return colour::Round(static_cast<long double>(j) / 2); }
+int RightX(const Level& level, std::int64_t K) { return static_cast<int>(kFrontX + K + level.rightShift); }
+int LeftX(const Level& level, std::int64_t K) { return static_cast<int>(kFrontX + K - level.leftShift); }
+
+colour::TColor ColourOf(long double hue, double L, double S) {
     colour::TColor colour;
-    colour::HlsToRgb(hue, L, S, colour);
-    canvas.SetPixel(x, y, colour);
+    colour::HlsToRgb(static_cast<double>(hue), L, S, colour);
+    return colour;
 }
 
 }  // namespace
@@ -29,53 +85,71 @@ void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
     // Level by level from the tips outwards, offsets left to right, and the
     // six pixels of a point in a fixed order: neighbouring offsets and the two
     // cones overlap, and the last write to a pixel is the one that stays.
-    std::array<long double, 117> angles;  // degrees, per offset of a level
-    std::array<double, 117> saturations;
-    for (int l = 0; l <= 58; ++l) {
-        // What depends on the level alone.
-        const std::int64_t r = colour::Round(l * 1.732L);  // depth of the front face
-        const long double L = static_cast<long double>(l) / 115;
-        const auto lowerL = static_cast<double>(L);
-        const auto upperL = static_cast<double>(1 - L);
-        const int lowerY = kLowerTipY - l;
-        const int upperY = l + kUpperTipY;
-        // The oblique faces stand out by different factors, 84 to the right
-        // and 83.25 to the left, each rounded after the division.
-        const std::int64_t rightShift = colour::Round(static_cast<long double>(l * 84) / 57.5L);
-        const std::int64_t leftShift = colour::Round(static_cast<long double>(l) * 83.25L / 57.5L);
-
-        // The level's arc tangents and square roots first, back to back, as
-        // in the plan view; the points are then painted in order.
-        for (int j = -58; j <= 58; ++j) {
-            if (!(-j < l && j < l)) continue;
-            angles[j + 58] = Degrees(std::atan2(static_cast<long double>(j), static_cast<long double>(r)));
-            saturations[j + 58] = static_cast<double>(std::sqrt(static_cast<long double>(j * j + r * r)) / 115);
+    std::array<long double, 2 * kWidestLevel + 1> angles;  // degrees, per offset of a level
+    std::array<double, 2 * kWidestLevel + 1> saturations;
+    for (int l = 0; l <= kWidestLevel; ++l) {
+        const Level level = LevelAt(l);
+        // The level's arc tangents and square roots first, back to back:
+        // long-latency x87 instructions overlap far better than when each
+        // waits on the previous conversion. The points are then painted in
+        // order.
+        for (int j = -kWidestLevel; j <= kWidestLevel; ++j) {
+            if (!OnFrontFace(l, j)) continue;
+            angles[j + kWidestLevel] = AngleAt(j, level.r);
+            saturations[j + kWidestLevel] = SaturationAt(j, level.r);
         }
-        for (int j = -58; j <= 58; ++j) {
-            if (!(-j < l && j < l)) continue;
-            const long double hue = angles[j + 58] + frontFaceHue;
-            const double saturation = saturations[j + 58];
-
-            Paint(canvas, static_cast<double>(hue), lowerL, saturation, kFrontX + j, lowerY);
-            Paint(canvas, static_cast<double>(hue), upperL, saturation, kFrontX + j, upperY);
-
-            // Seen obliquely, the neighbouring faces show half the offset.
-            const std::int64_t K = colour::Round(static_cast<long double>(j) / 2);
-
-            long double rightHue = hue + 60;
-            if (rightHue > 360) rightHue -= 360;
-            const int rightX = static_cast<int>(kFrontX + K + rightShift);
-            Paint(canvas, static_cast<double>(rightHue), lowerL, saturation, rightX, lowerY);
-            Paint(canvas, static_cast<double>(rightHue), upperL, saturation, rightX, upperY);
-
-            long double leftHue = hue - 60;
-            if (leftHue > 360) leftHue -= 360;
-            if (leftHue < 0) leftHue += 360;
-            const int leftX = static_cast<int>(kFrontX + K - leftShift);
-            Paint(canvas, static_cast<double>(leftHue), lowerL, saturation, leftX, lowerY);
-            Paint(canvas, static_cast<double>(leftHue), upperL, saturation, leftX, upperY);
+        for (int j = -kWidestLevel; j <= kWidestLevel; ++j) {
+            if (!OnFrontFace(l, j)) continue;
+            const Hues hues = HuesAt(angles[j + kWidestLevel], frontFaceHue);
+            const double S = saturations[j + kWidestLevel];
+            const int frontX = kFrontX + j;
+            canvas.SetPixel(frontX, level.lowerY, ColourOf(hues.front, level.lowerL, S));
+            canvas.SetPixel(frontX, level.upperY, ColourOf(hues.front, level.upperL, S));
+            const std::int64_t K = HalfOffset(j);
+            const int rightX = RightX(level, K);
+            canvas.SetPixel(rightX, level.lowerY, ColourOf(hues.right, level.lowerL, S));
+            canvas.SetPixel(rightX, level.upperY, ColourOf(hues.right, level.upperL, S));
+            const int leftX = LeftX(level, K);
+            canvas.SetPixel(leftX, level.lowerY, ColourOf(hues.left, level.lowerL, S));
+            canvas.SetPixel(leftX, level.upperY, ColourOf(hues.left, level.upperL, S));
         }
     }
+}
+
+std::optional<SideSample> SideViewAt(int x, int y, std::int32_t frontFaceHue) {
+    // A row belongs to one level of each cone, and the levels differ; the
+    // higher level is drawn later. Within a level, the last write is the one
+    // with the greatest offset and, at one point, the left-hand face before
+    // the right-hand face before the front face.
+    struct Candidate {
+        int l;
+        Cone cone;
+    };
+    Candidate candidates[] = {{kLowerTipY - y, Cone::Lower}, {y - kUpperTipY, Cone::Upper}};
+    if (candidates[1].l > candidates[0].l) std::swap(candidates[0], candidates[1]);
+    for (const Candidate& candidate : candidates) {
+        const int l = candidate.l;
+        if (l < 1 || l > kWidestLevel) continue;
+        const Level level = LevelAt(l);
+        for (int j = l - 1; OnFrontFace(l, j); --j) {
+            const std::int64_t K = HalfOffset(j);
+            Face face;
+            if (LeftX(level, K) == x)
+                face = Face::Left;
+            else if (RightX(level, K) == x)
+                face = Face::Right;
+            else if (kFrontX + j == x)
+                face = Face::Front;
+            else
+                continue;
+            const Hues hues = HuesAt(AngleAt(j, level.r), frontFaceHue);
+            const long double hue = face == Face::Left ? hues.left : face == Face::Right ? hues.right : hues.front;
+            const double L = candidate.cone == Cone::Lower ? level.lowerL : level.upperL;
+            const double S = SaturationAt(j, level.r);
+            return SideSample{static_cast<double>(hue), L, S, candidate.cone, face, ColourOf(hue, L, S)};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace render

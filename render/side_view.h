@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "colour/colour.h"
 #include "gui/t_canvas.h"
 
 namespace render {
@@ -11,5 +13,24 @@ namespace render {
 // black at the bottom tip, white at the top. frontFaceHue is read afresh at
 // every point. The painted pixels are the same for every face.
 void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue);
+
+enum class Cone { Lower, Upper };
+enum class Face { Left, Front, Right };
+
+// What the side view writes last at one pixel: the arguments it passes to
+// the conversion, which cone and face the write belongs to, and the colour.
+struct SideSample {
+    double hue;
+    double lightness;
+    double saturation;
+    Cone cone;
+    Face face;
+    colour::TColor colour;
+};
+
+// The pixel (x, y) as DrawSideView leaves it for this front face, or
+// nothing where it paints nothing. Of the writes that overlap there, the
+// last one in drawing order is the one described.
+std::optional<SideSample> SideViewAt(int x, int y, std::int32_t frontFaceHue);
 
 }  // namespace render

@@ -1,7 +1,17 @@
 #include "ui/hsv_form.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QStandardPaths>
+
 #include "render/plan_view.h"
 #include "render/side_view.h"
+#include "ui/picture_file.h"
+#include "ui/readout.h"
 
 THSV* HSV = nullptr;
 std::int32_t FrontFaceHue = 0;
@@ -28,20 +38,20 @@ TRadioButton* Indicator(QWidget* parent, const char* caption, int top, bool chec
     return indicator;
 }
 
-// What a screen reader says of a face button and its indicator.
-struct FaceWords {
-    const char* caption;
-    const char* faces;
-};
+QAction* Command(QWidget* owner, const QString& text, QKeySequence key, std::function<void()> run) {
+    auto* action = new QAction(text, owner);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, owner, std::move(run));
+    owner->addAction(action);
+    return action;
+}
 
-constexpr FaceWords kFaceWords[] = {
-    {"MRYG", "magenta to red, red to yellow, yellow to green"},
-    {"RYGC", "red to yellow, yellow to green, green to cyan"},
-    {"YGCB", "yellow to green, green to cyan, cyan to blue"},
-    {"GCBM", "green to cyan, cyan to blue, blue to magenta"},
-    {"CBMR", "cyan to blue, blue to magenta, magenta to red"},
-    {"BMRY", "blue to magenta, magenta to red, red to yellow"},
-};
+// Where Save As starts: the user's pictures folder when there is one.
+QString PicturesFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
 
 void Describe(QWidget* control, const QString& name, const QString& description) {
     control->setAccessibleName(name);
@@ -73,6 +83,11 @@ THSV::THSV() {
     RadioButton4 = Indicator(this, "RadioButton4", 168, false);
     RadioButton5 = Indicator(this, "RadioButton5", 216, false);
     RadioButton6 = Indicator(this, "RadioButton6", 264, false);
+    // Copy and Save As, in the drawing area's context menu and as window shortcuts.
+    Image->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Command(Image, "Copy", QKeySequence::Copy, [this] { CopyPicture(); });
+    Command(Image, "Save As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
+    Image->PixelHint = [this](QPoint pixel) { return Readout(pixel); };
     DescribeControls();
     SetTabOrder({Exit, Panel1, Button1, MRYG, RYGC, YGCB, GCBM, CBMR, BMRY, RadioButton1,
                  RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6});
@@ -95,6 +110,7 @@ void THSV::FormCreate(TObject*) {
 void THSV::Button1Click(TObject*) {
     render::DrawPlanView(Image->Canvas(), Image->height());
     render::DrawSideView(Image->Canvas(), FrontFaceHue);
+    FDrawnFaceHue = FrontFaceHue;
 }
 
 void THSV::MRYGClick(TObject*) { ShowFrontFace(30, RadioButton1); }
@@ -111,6 +127,32 @@ void THSV::ShowFrontFace(std::int32_t hue, const TRadioButton* indicator) {
                               RadioButton6})
         row->SetChecked(row == indicator);
     DescribeFaces();
+}
+
+QImage THSV::Picture() { return Image->Picture().Bitmap().Image().copy(); }
+
+QString THSV::Readout(QPoint pixel) const {
+    if (!FDrawnFaceHue) return {};
+    return ReadoutAt(pixel.x(), pixel.y(), Image->height(), *FDrawnFaceHue);
+}
+
+TButton* THSV::FaceButton(const FaceChoice& face) const {
+    TButton* const buttons[] = {MRYG, RYGC, YGCB, GCBM, CBMR, BMRY};
+    return buttons[&face - kFaceChoices.data()];
+}
+
+void THSV::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+void THSV::SavePictureAs() {
+    const FaceChoice* face = FaceByHue(FDrawnFaceHue.value_or(kFaceChoices[0].hue));
+    const QString suggested = QDir(PicturesFolder()).filePath(QString("hsv-%1.png").arg(face->caption));
+    // The dialog asks before it lets an existing file be chosen.
+    const QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, "PNG images (*.png)");
+    if (path.isEmpty()) return;
+    if (const QString reason = WritePng(Picture(), path); !reason.isEmpty())
+        QMessageBox::warning(this, "Save As",
+                             QString("The picture could not be saved as \"%1\".\n\n%2")
+                                 .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void THSV::DescribeControls() {
@@ -134,7 +176,7 @@ void THSV::DescribeFaces() {
     TRadioButton* const indicators[] = {RadioButton1, RadioButton2, RadioButton3,
                                         RadioButton4, RadioButton5, RadioButton6};
     for (int row = 0; row < 6; ++row) {
-        const FaceWords& words = kFaceWords[row];
+        const FaceChoice& words = kFaceChoices[row];
         const bool current = indicators[row]->Checked();
         const QString faces = QString("Faces from left to right: %1.").arg(words.faces);
         Describe(buttons[row], words.caption,

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
 #include <cstdint>
+#include <optional>
 
 #include "gui/t_bitmap.h"
 #include "gui/t_button.h"
@@ -8,6 +13,7 @@
 #include "gui/t_image.h"
 #include "gui/t_panel.h"
 #include "gui/t_radio_button.h"
+#include "ui/faces.h"
 
 // The program's one window: the drawing surface with the plan view of the
 // HSV hexcone and the side view of the HLS double hexcone, "Draw", "Exit",
@@ -45,12 +51,26 @@ public:
     void CBMRClick(TObject* Sender);
     void BMRYClick(TObject* Sender);
 
+    // The picture as shown: the captions and the last Draw, without anything
+    // painted over it on screen. Copy, Save As and the export all take this.
+    QImage Picture();
+    // What made the shown pixel (x, y) of the picture; empty where no
+    // diagram is drawn, and before the first Draw.
+    QString Readout(QPoint pixel) const;
+    // The face button that chooses face.
+    TButton* FaceButton(const FaceChoice& face) const;
+
 private:
+    void CopyPicture();
+    void SavePictureAs();
     void ShowFrontFace(std::int32_t hue, const TRadioButton* indicator);
     void DescribeControls();
     void DescribeFaces();
 
     TBitmap FBitmap;  // the blank surface; the image draws on its own copy
+    // The front face of the last Draw: the face the picture shows, which a
+    // face button changes only for the next Draw.
+    std::optional<std::int32_t> FDrawnFaceHue;
 };
 
 // The main window, created at start-up.

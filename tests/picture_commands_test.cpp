@@ -1,0 +1,109 @@
+// The readout under the pointer, Copy, and the picture file, in the window.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include "render/side_view.h"
+#include "ui/picture_file.h"
+#include "ui/readout.h"
+#include "window_fixture.h"
+
+namespace {
+
+using namespace testing_surface;
+
+// The pixel colour a readout names in its "#RRGGBB".
+QRgb NamedColour(const QString& readout) {
+    const int hash = readout.lastIndexOf('#');
+    return 0xFF000000u | readout.mid(hash + 1, 6).toUInt(nullptr, 16);
+}
+
+TEST_F(Window, ReadoutDescribesTheLastDrawNotTheNextFace) {
+    EXPECT_TRUE(form->Readout({120, 152}).isEmpty()) << "nothing is drawn yet";
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QPoint side(430, 150);
+    const QString first = form->Readout(side);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(NamedColour(first), Surface().pixel(side));
+
+    QTest::mouseClick(form->BMRY, Qt::LeftButton);
+    EXPECT_EQ(form->Readout(side), first) << "the picture still shows the first face";
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QString last = form->Readout(side);
+    EXPECT_NE(last, first);
+    EXPECT_EQ(last, ReadoutAt(side.x(), side.y(), 305, 330));
+    EXPECT_EQ(NamedColour(last), Surface().pixel(side));
+    EXPECT_TRUE(form->Readout({0, 0}).isEmpty()) << "the white background has no readout";
+}
+
+TEST_F(Window, ToolTipFollowsThePointerPixelByPixel) {
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QPoint first(150, 100);
+    QTest::mouseMove(form->Image, first);
+    QHelpEvent help(QEvent::ToolTip, first, form->Image->mapToGlobal(first));
+    QCoreApplication::sendEvent(form->Image, &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), form->Readout(first));
+
+    const QPoint next(151, 100);
+    QTest::mouseMove(form->Image, next);
+    EXPECT_EQ(QToolTip::text(), form->Readout(next)) << "the tip moved with the pointer";
+    EXPECT_NE(form->Readout(next), form->Readout(first));
+
+    QTest::mouseMove(form->Image, {5, 5});
+    QTest::qWait(400);  // a tool tip fades out
+    EXPECT_FALSE(QToolTip::isVisible()) << "no tip over the background";
+}
+
+TEST_F(Window, CopyPutsTheShownPictureOnTheClipboard) {
+    QTest::mouseClick(form->BMRY, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(kWidth, kHeight));
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), ExpectedSurface(true, 330));
+}
+
+TEST_F(Window, ContextMenuOffersCopyAndSaveAs) {
+    QStringList texts;
+    for (const QAction* action : form->Image->actions()) texts << action->text();
+    EXPECT_EQ(texts, QStringList({"Copy", "Save As\u2026"}));
+    EXPECT_EQ(form->Image->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// The file appears whole or not at all; a failure says why.
+TEST(PictureFile, WritesAtomicallyAndSaysWhyItFailed) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage picture = ExpectedSurface(true, 30);
+    const QString path = dir.filePath("picture.png");
+    EXPECT_EQ(WritePng(picture, path), "");
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), picture);
+
+    EXPECT_EQ(WritePng(ExpectedSurface(true, 270), path), "") << "an existing file is replaced";
+    EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), ExpectedSurface(true, 270));
+
+    struct Failure {
+        QString path;
+        const char* why;
+    };
+    const Failure failures[] = {
+        {dir.filePath("missing/picture.png"), "a folder that does not exist"},
+        {"/proc/hsv-picture.png", "a file system that takes no new files, even from root"},
+        {dir.path(), "a folder in place of the file"},
+    };
+    for (const Failure& failure : failures) {
+        EXPECT_NE(WritePng(picture, failure.path), "") << failure.why;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.png"}) << "no partial file is left";
+}
+
+}  // namespace
