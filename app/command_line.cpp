@@ -11,7 +11,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     parser.addOptions({exportOption, faceOption, helpOption, versionOption});
     if (!parser.parse(arguments)) return parser.errorText();
     if (!parser.positionalArguments().isEmpty())
-        return QString("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
+        return QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
 
     CommandLine command;
     if (parser.isSet(helpOption)) {
@@ -23,15 +23,15 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         return command;
     }
     if (parser.isSet(faceOption)) {
-        if (!parser.isSet(exportOption)) return QString("--face chooses the face of an --export");
+        if (!parser.isSet(exportOption)) return QString("--face chooses the face of an --export.");
         command.face = FaceByCaption(parser.value(faceOption));
         if (command.face == nullptr)
-            return QString("unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY)").arg(parser.value(faceOption));
+            return QString("Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
     }
     if (parser.isSet(exportOption)) {
         command.action = CommandLine::Action::Export;
         command.file = parser.value(exportOption);
-        if (command.file.isEmpty()) return QString("--export needs a file name");
+        if (command.file.isEmpty()) return QString("--export needs a file name.");
     }
     return command;
 }

@@ -2,6 +2,8 @@
 // shows with what the renderers draw in memory.
 //
 //   hsv_screen_check --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]
+//   hsv_screen_check --file PNG --face HUE [--blank]
+//   hsv_screen_check --window ID --pixels "X,Y X,Y ..."
 //
 // --blank expects the surface as it is before the first Draw. --scale gives
 // the window's scale factor: at a whole factor each bitmap pixel must show
@@ -10,6 +12,11 @@
 // smoothing). Exit status 0 when the drawing area matches and exactly the
 // indicator of the face's row shows as checked; 1 otherwise, with the
 // differences printed.
+//
+// --file compares a picture file (an export, a saved or copied picture)
+// with the surface: the same size, every pixel exactly. --pixels prints,
+// one per line as #RRGGBB, what the window shows at those points of the
+// drawing surface (at scale 1).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -22,7 +29,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../surface.h"
 
@@ -36,6 +45,8 @@ constexpr int kIndicatorSize = 17;
 
 struct Options {
     WId window = 0;
+    QString file;
+    std::vector<QPoint> pixels;
     int face = 30;
     bool blank = false;
     QString save;
@@ -52,6 +63,13 @@ std::optional<Options> Parse(int argc, char** argv) {
         if (arg == "--window" && hasValue) {
             options.window = static_cast<WId>(std::strtoull(argv[++k], nullptr, 0));
             haveWindow = true;
+        } else if (arg == "--file" && hasValue) {
+            options.file = argv[++k];
+        } else if (arg == "--pixels" && hasValue) {
+            std::istringstream points(argv[++k]);
+            int x, y;
+            char comma;
+            while (points >> x >> comma >> y) options.pixels.emplace_back(x, y);
         } else if (arg == "--face" && hasValue) {
             options.face = std::atoi(argv[++k]);
         } else if (arg == "--save" && hasValue) {
@@ -67,7 +85,7 @@ std::optional<Options> Parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (!haveWindow) return std::nullopt;
+    if (haveWindow == !options.file.isEmpty()) return std::nullopt;
     return options;
 }
 
@@ -79,8 +97,9 @@ int Scaled(double scale, int logical) { return static_cast<int>(std::lround(logi
 
 // Differences between the capture's drawing area and the expected surface,
 // counted in screen pixels.
-int SurfaceDifferences(const QImage& capture, const QImage& expected, double scale, bool report) {
-    const int left = Scaled(scale, kSurfaceOrigin.x()), top = Scaled(scale, kSurfaceOrigin.y());
+int SurfaceDifferences(const QImage& capture, const QImage& expected, double scale, bool report,
+                       QPoint origin = kSurfaceOrigin) {
+    const int left = Scaled(scale, origin.x()), top = Scaled(scale, origin.y());
     const int width = Scaled(scale, expected.width()), height = Scaled(scale, expected.height());
     const bool whole = scale == std::floor(scale);
     int differences = 0;
@@ -124,19 +143,49 @@ bool IndicatorsShow(const QImage& capture, double scale, int checkedRow, bool re
 
 }  // namespace
 
+// A picture file must be the surface itself, pixel for pixel.
+int CheckFile(const Options& options, const QImage& expected) {
+    const QImage picture = QImage(options.file).convertToFormat(QImage::Format_RGB32);
+    if (picture.size() != expected.size()) {
+        std::printf("%s is %dx%d, not %dx%d\n", qPrintable(options.file), picture.width(), picture.height(),
+                    expected.width(), expected.height());
+        return 1;
+    }
+    const int differences = SurfaceDifferences(picture, expected, 1, true, QPoint(0, 0));
+    if (differences == 0) return 0;
+    std::printf("%s, face %d: %d pixels differ\n", qPrintable(options.file), options.face, differences);
+    return 1;
+}
+
+int PrintPixels(const Options& options) {
+    const QImage capture =
+        QGuiApplication::primaryScreen()->grabWindow(options.window).toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint& p : options.pixels) {
+        const QPoint at = p + kSurfaceOrigin;
+        if (!capture.rect().contains(at)) return 1;
+        std::printf("#%06X\n", capture.pixel(at) & 0xFFFFFF);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: %s --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]\n",
-                     argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]\n"
+                     "       %s --file PNG --face HUE [--blank]\n"
+                     "       %s --window ID --pixels \"X,Y ...\"\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
+    if (!options->pixels.empty()) return PrintPixels(*options);
     const QImage expected = Expected(*options);
     if (expected.size() != QSize(537, 300)) {
         std::fprintf(stderr, "the in-memory surface is %dx%d, not 537x300\n", expected.width(), expected.height());
         return 1;
     }
+    if (!options->file.isEmpty()) return CheckFile(*options, expected);
     const int checkedRow = (options->face - 30) / 60;
     // The window repaints after its handler returns; give it a moment.
     QImage capture;

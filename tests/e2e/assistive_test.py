@@ -1,0 +1,366 @@
+"""Uses hsv in a real X server as a person would, and reads what a screen
+reader reads: the accessibility tree on the AT-SPI bus, the tool tips that
+appear under the real pointer, the clipboard through xclip, and the Save As
+dialog and its messages.
+
+    assistive_test.py HSV SCREEN_CHECK
+
+Runs inside a private session bus (see assistive_test.sh). Starts its own
+Xvfb and accessibility bus.
+"""
+
+import math
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HSV, CHECK = sys.argv[1:3]
+SURFACE = (16, 8)  # the drawing surface's top-left in the window
+FAILURES = []
+
+
+def check(ok, what, detail=""):
+    print(("ok: " if ok else "FAIL: ") + what + ("" if ok or not detail else f" ({detail})"), flush=True)
+    if not ok:
+        FAILURES.append(what)
+    return ok
+
+
+def wait_for(probe, timeout=5.0, step=0.05):
+    """The first true value probe() gives within timeout seconds, or None."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value or time.monotonic() > end:
+            return value or None
+        time.sleep(step)
+
+
+def run(*command, **kwargs):
+    return subprocess.run(command, check=True, capture_output=True, text=True, **kwargs).stdout
+
+
+# --- The session: an X server and the accessibility bus.
+
+work = tempfile.mkdtemp()
+children = []
+
+
+def start(command, **kwargs):
+    process = subprocess.Popen(command, **kwargs)
+    children.append(process)
+    return process
+
+
+read_end, write_end = os.pipe()
+start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"],
+      pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+os.close(write_end)
+with os.fdopen(read_end) as display:
+    os.environ["DISPLAY"] = ":" + display.readline().strip()
+wait_for(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
+os.environ["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime")
+os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
+# A home of its own, so that Save As starts in a known pictures folder.
+os.environ["HOME"] = os.path.join(work, "home")
+PICTURES = os.path.join(os.environ["HOME"], "Pictures")
+os.makedirs(PICTURES)
+for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME"):
+    os.environ.pop(variable, None)
+# The launcher starts a bus daemon of its own: give both a process group
+# that is ended as a whole.
+start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
+      stderr=subprocess.DEVNULL, start_new_session=True)
+time.sleep(0.3)
+
+import pyatspi  # noqa: E402  (needs the bus above)
+
+desktop = pyatspi.Registry.getDesktop(0)
+
+
+def descendants(accessible):
+    for k in range(accessible.childCount):
+        child = accessible.getChildAtIndex(k)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def states(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+class Program:
+    """One run of hsv: its window, its accessible application, a pointer."""
+
+    def __init__(self, env=None):
+        self.process = start([HSV], env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **(env or {})},
+                             stderr=open(os.path.join(work, "hsv.stderr"), "a"))
+        found = run("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^HSV$").split()
+        self.window = found[0]
+        geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", self.window).split())
+        self.x, self.y = int(geometry["X"]), int(geometry["Y"])
+        self.app = wait_for(self._find_app, timeout=10)
+        assert self.app is not None, "hsv did not appear on the accessibility bus"
+
+    def _find_app(self):
+        for k in range(desktop.childCount):
+            app = desktop.getChildAtIndex(k)
+            try:
+                if app is not None and app.name == "hsv" and app.get_process_id() == self.process.pid:
+                    return app
+            except Exception:
+                pass
+        return None
+
+    def click(self, x, y):
+        run("xdotool", "mousemove", "--sync", str(self.x + x), str(self.y + y), "click", "1")
+
+    def point_at(self, sx, sy):
+        """Moves the pointer over pixel (sx, sy) of the drawing surface."""
+        run("xdotool", "mousemove", "--sync", str(self.x + SURFACE[0] + sx), str(self.y + SURFACE[1] + sy))
+
+    def key(self, *keys):
+        run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        run("xdotool", "type", "--delay", "10", text)
+
+    def draw(self):
+        self.click(660, 340)
+
+    def tool_tip(self):
+        """The text of the tool tip on screen, or None."""
+        for k in range(self.app.childCount):
+            child = self.app.getChildAtIndex(k)
+            if child is not None and child.getRole() == pyatspi.ROLE_TOOL_TIP and "showing" in states(child):
+                return child.name
+        return None
+
+    def dialog(self, title):
+        for k in range(self.app.childCount):
+            child = self.app.getChildAtIndex(k)
+            if child is not None and child.name == title and child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+                return child
+        return None
+
+    def pixels(self, points):
+        """What the window shows at these surface pixels, as #RRGGBB."""
+        spec = " ".join(f"{x},{y}" for x, y in points)
+        return run(CHECK, "--window", self.window, "--pixels", spec).split()
+
+    def surface_matches(self, face, blank=False):
+        args = [CHECK, "--window", self.window, "--face", str(face)] + (["--blank"] if blank else [])
+        return subprocess.run(args, capture_output=True, text=True).returncode == 0
+
+    def exit(self):
+        self.click(72, 352)
+        try:
+            return self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            return None
+
+
+def file_matches(path, face):
+    return subprocess.run([CHECK, "--file", path, "--face", str(face)], capture_output=True,
+                          env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).returncode == 0
+
+
+# --- The readout under the pointer.
+
+READOUT = re.compile(r"^(Tloris|Stranski ris): H (-?[\d.]+)\u00b0, (?:S ([\d.]+), V 1|L ([\d.]+), S ([\d.]+), "
+                     r"(lower|upper) cone, (front|left|right) face)\n"
+                     r"R (\d+), G (\d+), B (\d+) \(#([0-9A-F]{6})\)$")
+
+
+def plan_point(sx, sy):
+    """Hue and saturation of a plan-view pixel, worked out here."""
+    j, i = sx - 120, 152 - sy
+    hue = (90 if i >= 0 else 270) if j == 0 else math.degrees(math.atan2(i, j))
+    return hue % 360, math.hypot(i, j) / 115
+
+
+def readout_tests():
+    hsv = Program()
+    hsv.point_at(120, 152)
+    time.sleep(1.2)
+    check(hsv.tool_tip() is None, "before the first Draw there is no readout")
+    hsv.draw()
+
+    def read_at(sx, sy):
+        # From the background first, so that no earlier tip is read.
+        hsv.point_at(5, 5)
+        wait_for(lambda: hsv.tool_tip() is None, timeout=2)
+        hsv.point_at(sx, sy)
+        return wait_for(hsv.tool_tip, timeout=3)
+
+    for sx, sy in [(150, 100), (60, 152), (177, 52), (120, 200)]:
+        text = read_at(sx, sy)
+        match = READOUT.match(text or "")
+        if not check(match is not None and match[1] == "Tloris", f"plan view ({sx}, {sy}) has a readout", repr(text)):
+            continue
+        hue, saturation = plan_point(sx, sy)
+        shown = hsv.pixels([(sx, sy)])[0]
+        r, g, b = (int(match[k]) for k in (8, 9, 10))
+        check(abs(float(match[2]) - hue) <= 0.0051 and abs(float(match[3]) - saturation) <= 0.000051
+              and f"#{match[11]}" == shown and f"#{r:02X}{g:02X}{b:02X}" == shown,
+              f"plan view ({sx}, {sy}): H {hue:.2f}, S {saturation:.4f} and the colour on screen {shown}", text)
+
+    # The pixels that several writes reach name the last one.
+    for (sx, sy), cone, face in [((400, 152), "lower", "front"), ((457, 152), "lower", "front"),
+                                 ((343, 152), "lower", "left"), ((400, 153), "upper", "front"),
+                                 ((460, 130), "upper", "right"), ((350, 180), "lower", "left")]:
+        text = read_at(sx, sy)
+        match = READOUT.match(text or "")
+        shown = hsv.pixels([(sx, sy)])[0]
+        check(match is not None and match[1] == "Stranski ris" and (match[6], match[7]) == (cone, face)
+              and f"#{match[11]}" == shown, f"side view ({sx}, {sy}): {cone} cone, {face} face, {shown}", text)
+
+    # Once shown, the tip follows the pointer pixel by pixel.
+    first = read_at(150, 100)
+    time.sleep(0.3)
+    hsv.point_at(151, 100)
+    moved = wait_for(lambda: (t := hsv.tool_tip()) != first and t, timeout=2)
+    check(moved is not None and f"#{READOUT.match(moved)[11]}" == hsv.pixels([(151, 100)])[0],
+          "the readout follows the pointer to the next pixel", repr(moved))
+
+    for (sx, sy), where in [((5, 5), "the white background"), ((103, 26), "the caption Tloris"),
+                            ((300, 290), "the background below the side view")]:
+        hsv.point_at(sx, sy)
+        gone = wait_for(lambda: hsv.tool_tip() is None, timeout=2)
+        time.sleep(1.0)
+        check(gone and hsv.tool_tip() is None, f"no readout over {where}")
+
+    # A face button alone changes the next Draw, not what the readout describes.
+    hsv.click(656, 272)  # BMRY
+    text = read_at(430, 150)
+    match = READOUT.match(text or "")
+    # Face MRYG has front-face hues from 0 to 60, face BMRY from 300 to 360.
+    check(match is not None and f"#{match[11]}" == hsv.pixels([(430, 150)])[0] and 0 < float(match[2]) < 60,
+          "after BMRY without Draw the readout still describes face MRYG", text)
+    hsv.point_at(5, 5)
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
+# --- Copy and Save As.
+
+def focus(hsv):
+    run("xdotool", "windowfocus", "--sync", hsv.window)
+
+
+def copy_and_save_tests():
+    hsv = Program()
+    focus(hsv)
+    hsv.draw()
+    hsv.key("ctrl+c")
+    targets = wait_for(lambda: "image/png" in subprocess.run(
+        ["xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"], capture_output=True, text=True).stdout)
+    check(targets is not None, "Ctrl+C offers image/png on the clipboard")
+    copied = os.path.join(work, "copied.png")
+    with open(copied, "wb") as f:
+        subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"], stdout=f, check=False)
+    check(file_matches(copied, 30), "the clipboard holds exactly the shown picture")
+
+    # Save As suggests hsv-MRYG.png in the pictures folder; Enter saves there.
+    hsv.key("ctrl+s")
+    dialog = wait_for(lambda: hsv.dialog("Save As"))
+    check(dialog is not None, "Ctrl+S opens the Save As dialog")
+    suggested = os.path.join(PICTURES, "hsv-MRYG.png")
+    names = [d.queryText().getText(0, -1) for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_TEXT] if dialog else []
+    check("hsv-MRYG.png" in names, "the dialog suggests hsv-MRYG.png", repr(names))
+    hsv.key("Return")
+    check(wait_for(lambda: os.path.exists(suggested) and hsv.dialog("Save As") is None) and file_matches(suggested, 30),
+          "Enter writes exactly the shown picture to Pictures/hsv-MRYG.png")
+
+    # Another face, saved over that file: replaced only once confirmed.
+    hsv.click(656, 272)  # BMRY
+    hsv.draw()
+    hsv.key("ctrl+s")
+    dialog = wait_for(lambda: hsv.dialog("Save As"))
+    names = [d.queryText().getText(0, -1) for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_TEXT] if dialog else []
+    check("hsv-BMRY.png" in names, "after BMRY and Draw the dialog suggests hsv-BMRY.png", repr(names))
+    hsv.key("ctrl+a")
+    hsv.type("hsv-MRYG.png")
+    hsv.key("Return")
+    question = wait_for(lambda: [d for d in descendants(hsv.app) if "already exists" in (d.name or "")])
+    check(question is not None, "saving over an existing file asks first")
+    hsv.key("Return")  # the question's default answer keeps the file
+    time.sleep(0.5)
+    check(file_matches(suggested, 30), "declining keeps the existing file as it was")
+    hsv.key("Return")
+    wait_for(lambda: [d for d in descendants(hsv.app) if "already exists" in (d.name or "")])
+    yes = wait_for(lambda: [d for d in descendants(hsv.app) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                            and d.name.replace("&", "") == "Yes" and "showing" in states(d)])
+    if check(yes is not None, "the question offers Yes"):
+        yes[0].queryAction().doAction(0)
+    check(wait_for(lambda: file_matches(suggested, 330) and hsv.dialog("Save As") is None),
+          "after Yes the file holds the new picture")
+
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
+def failed_save_test():
+    # The pictures folder on a file system that is full: the file can be
+    # made, but the picture cannot be written into it.
+    home = os.path.join(work, "home-full")
+    pictures = os.path.join(home, "Pictures")
+    os.makedirs(pictures)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16k", "tmpfs", pictures],
+                             capture_output=True, text=True)
+    if not check(mounted.returncode == 0, "a small file system for the pictures folder", mounted.stderr.strip()):
+        return
+    try:
+        with open(os.path.join(pictures, "filler"), "wb") as filler:
+            try:
+                filler.write(b"\0" * 65536)
+                filler.flush()
+            except OSError:
+                pass  # full, as intended
+        hsv = Program(env={"HOME": home})
+        focus(hsv)
+        hsv.draw()
+        hsv.key("ctrl+s")
+        check(wait_for(lambda: hsv.dialog("Save As")) is not None, "Ctrl+S opens Save As in the full pictures folder")
+        hsv.key("Return")
+        target = os.path.join(pictures, "hsv-MRYG.png")
+        message = wait_for(lambda: [d.name for d in descendants(hsv.app) if target in (d.name or "")])
+        check(message is not None and any("could not be saved" in m for m in message)
+              and any("No space left" in m for m in message), "a failed save says which file and why", repr(message))
+        check(sorted(os.listdir(pictures)) == ["filler"], "a failed save leaves no file behind",
+              repr(os.listdir(pictures)))
+        hsv.key("Return")
+        check(wait_for(lambda: not [d for d in descendants(hsv.app) if "could not be saved" in (d.name or "")])
+              is not None, "Enter dismisses the message")
+        check(hsv.exit() == 0, "Exit ends the program")
+    finally:
+        subprocess.run(["umount", "-l", pictures], capture_output=True)
+
+
+try:
+    readout_tests()
+    copy_and_save_tests()
+    failed_save_test()
+finally:
+    for process in reversed(children):
+        try:
+            os.killpg(process.pid, 9) if os.getpgid(process.pid) == process.pid else process.kill()
+        except ProcessLookupError:
+            pass
+    for process in children:
+        process.wait()
+    stderr = os.path.join(work, "hsv.stderr")
+    if os.path.exists(stderr) and os.path.getsize(stderr):
+        print("the program wrote to stderr:")
+        print(open(stderr).read())
+    shutil.rmtree(work, ignore_errors=True)
+
+if FAILURES:
+    print(f"{len(FAILURES)} check(s) failed")
+    sys.exit(1)
+print("all assistive and desktop-command checks passed")
