@@ -16,6 +16,7 @@
 #include "render/plan_view.h"
 #include "render/side_view.h"
 #include "ui/hsv_form.h"
+#include "ui/readout.h"
 
 namespace {
 
@@ -66,6 +67,16 @@ void BM_SideView(benchmark::State& state) {
     for (auto _ : state) render::DrawSideView(bitmap.Canvas(), face);
 }
 BENCHMARK(BM_SideView)->Unit(benchmark::kMillisecond);
+
+// One readout under the pointer, text included: a plan-view pixel, the
+// side view's widest row at its far left (the longest search for the last
+// write) and a background pixel on that row (the search finds nothing).
+void BM_Readout(benchmark::State& state) {
+    const auto x = static_cast<int>(state.range(0));
+    const auto y = static_cast<int>(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadoutAt(x, y, 305, 30));
+}
+BENCHMARK(BM_Readout)->Args({150, 100})->Args({288, 152})->Args({5, 152})->Unit(benchmark::kMicrosecond);
 
 void BM_HsvToRgb(benchmark::State& state) {
     double H = 0;
