@@ -1,9 +1,7 @@
 #include "gui/t_canvas.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 #include "gui/window_font.h"
 
@@ -46,7 +44,9 @@ void TCanvas::DrawPendingText() {
         QPainter painter(surface_);
         painter.setFont(Font());
         const QFontMetrics metrics = painter.fontMetrics();
-        painter.setPen(QGuiApplication::palette().color(QPalette::WindowText));
+        // Black, whatever the desktop theme: the bitmap is white under every
+        // theme, and a dark theme's light window text would vanish on it.
+        painter.setPen(Qt::black);
         for (const Text& t : pendingText_) {
             painter.fillRect(t.x, t.y, metrics.horizontalAdvance(t.text), metrics.height(), Qt::white);
             painter.drawText(t.x, t.y + metrics.ascent(), t.text);

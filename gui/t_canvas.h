@@ -28,7 +28,8 @@ public:
     colour::TColor Pixel(int X, int Y);
 
     // Writes Text with its top-left corner at (X, Y) in the canvas font, in
-    // the window-text colour on an opaque white background. The glyphs are
+    // black (the default window-text colour, kept under a dark theme too)
+    // on an opaque white background. The glyphs are
     // rasterised when the pixels are next needed (a pixel written or read,
     // the bitmap's image taken, as for showing it), so that a window can map
     // before its fonts load; the result is the same as drawing at once.

@@ -2,9 +2,11 @@
 
 #include <QEvent>
 
+#include "gui/accessibility.h"
 #include "gui/window_font.h"
 
 TForm::TForm() {
+    InstallAccessibility();
     setFont(WindowFont());
     setAutoFillBackground(true);
 }

@@ -1,12 +1,14 @@
 #include "gui/t_image.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
@@ -55,6 +57,51 @@ void TImage::ShowHint(QPoint pixel, QPoint global) {
         QToolTip::showText(global, text, this);
 }
 
+void TImage::EnableProbe(QPoint home) {
+    probeHome_ = home;
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (!probeHome_) return QWidget::keyPressEvent(event);
+    const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint move;
+    switch (event->key()) {
+    case Qt::Key_Home: return MoveProbe(*probeHome_);
+    case Qt::Key_Left: move = {-step, 0}; break;
+    case Qt::Key_Right: move = {step, 0}; break;
+    case Qt::Key_Up: move = {0, -step}; break;
+    case Qt::Key_Down: move = {0, step}; break;
+    default: return QWidget::keyPressEvent(event);
+    }
+    // The first arrow puts the probe at home, as Home does.
+    if (!probe_) return MoveProbe(*probeHome_);
+    const QPoint to = *probe_ + move;
+    const int right = picture_.Bitmap().Width() - 1, bottom = picture_.Bitmap().Height() - 1;
+    MoveProbe(QPoint(std::clamp(to.x(), 0, std::max(right, 0)), std::clamp(to.y(), 0, std::max(bottom, 0))));
+}
+
+void TImage::MoveProbe(std::optional<QPoint> probe) {
+    probe_ = probe;
+    update();
+    if (probe_)
+        ShowHint(*probe_, mapToGlobal(*probe_ + QPoint(4, 4)));
+    else
+        QToolTip::hideText();
+    if (OnProbe) OnProbe(probe_);
+}
+
+void TImage::focusInEvent(QFocusEvent* event) {
+    update();  // the focus frame
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent* event) {
+    if (probe_) MoveProbe(std::nullopt);
+    update();
+    QWidget::focusOutEvent(event);
+}
+
 void TImage::paintEvent(QPaintEvent* event) {
     const QImage& image = picture_.Bitmap().Image();
     QPainter painter(this);
@@ -63,5 +110,26 @@ void TImage::paintEvent(QPaintEvent* event) {
     if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
     for (const QRect& uncovered : QRegion(area).subtracted(QRegion(image.rect())))
         painter.fillRect(uncovered, palette().window());
+    if (hasFocus()) PaintFocus(painter);
     Canvas().AcknowledgeChange();
+}
+
+void TImage::PaintFocus(QPainter& painter) {
+    const QRect picture(0, 0, picture_.Bitmap().Width(), picture_.Bitmap().Height());
+    const QColor highlight = palette().color(QPalette::Highlight);
+    // Two pixels wide along the edges, where the picture has only background.
+    const QRegion frame = QRegion(picture).subtracted(QRegion(picture.adjusted(2, 2, -2, -2)));
+    for (const QRect& band : frame) painter.fillRect(band, highlight);
+    if (!probe_) return;
+    // Rings of black and white three and four pixels out: visible on any
+    // colour, and the probed pixel with its neighbours stays in view.
+    const QPoint p = *probe_;
+    painter.setPen(Qt::NoPen);
+    const auto ring = [&](int radius, const QColor& colour) {
+        const QRect outer(p - QPoint(radius, radius), p + QPoint(radius, radius));
+        const QRegion band = QRegion(outer).subtracted(QRegion(outer.adjusted(1, 1, -1, -1)));
+        for (const QRect& r : band & QRegion(picture)) painter.fillRect(r, colour);
+    };
+    ring(4, Qt::white);
+    ring(3, Qt::black);
 }

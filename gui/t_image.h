@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "gui/t_picture.h"
 
@@ -23,15 +24,33 @@ public:
     // tip follows the pointer from pixel to pixel.
     std::function<QString(QPoint pixel)> PixelHint;
 
+    // A keyboard probe: the image takes the focus by Tab, and while it has
+    // it, Home puts the probe on home, the arrow keys move it by a pixel
+    // (by ten with Shift) within the picture, and the probe's PixelHint
+    // shows at it. The probe's marker and the focus frame are painted over
+    // the picture on screen only, the frame on the picture's two outermost
+    // rows and columns. Losing the focus takes the probe away.
+    void EnableProbe(QPoint home);
+    std::optional<QPoint> Probe() const { return probe_; }
+    // Called whenever the probe moves, appears or goes (with nothing).
+    std::function<void(std::optional<QPoint> probe)> OnProbe;
+
 protected:
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void WatchCanvas();
     void ShowHint(QPoint pixel, QPoint global);
+    void MoveProbe(std::optional<QPoint> probe);
+    void PaintFocus(QPainter& painter);
 
     TPicture picture_;
     QPoint pointerPixel_{-1, -1};
+    std::optional<QPoint> probeHome_;
+    std::optional<QPoint> probe_;
 };

@@ -32,9 +32,9 @@ TEST_F(ClickModel, AnySequenceOfEventsKeepsTheWindowConsistent) {
                                      {form->GCBM, 210, form->RadioButton4},
                                      {form->CBMR, 270, form->RadioButton5},
                                      {form->BMRY, 330, form->RadioButton6}}};
-    // The focus chain: Exit, Draw, then the face buttons.
-    const std::array<QWidget*, 8> chain{form->Exit, form->Button1, form->MRYG, form->RYGC,
-                                        form->YGCB, form->GCBM,    form->CBMR, form->BMRY};
+    // The focus chain: Exit, the drawing area, Draw, then the face buttons.
+    const std::array<QWidget*, 9> chain{form->Exit, form->Image, form->Button1, form->MRYG, form->RYGC,
+                                        form->YGCB, form->GCBM,  form->CBMR,    form->BMRY};
     std::array<QImage, 6> drawn;
     for (std::size_t k = 0; k < faces.size(); ++k) drawn[k] = ExpectedSurface(true, faces[k].hue);
     const QImage blank = ExpectedSurface(false, 30);
@@ -55,22 +55,24 @@ TEST_F(ClickModel, AnySequenceOfEventsKeepsTheWindowConsistent) {
                 form->show();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
             } else if (control == 1) {
+                // Enter and Space on the drawing area do nothing.
+            } else if (control == 2) {
                 shown = face;
                 drew = true;
             } else {
-                face = control - 2;
+                face = control - 3;
             }
         };
         const unsigned kind = random() % 10;
         if (kind < 6) {
             QTest::mouseClick(faces[kind].button, Qt::LeftButton);
             face = kind;
-            focus = kind + 2;
+            focus = kind + 3;
         } else if (kind == 6) {
             QTest::mouseClick(form->Button1, Qt::LeftButton);
             shown = face;
             drew = true;
-            focus = 1;
+            focus = 2;
         } else if (kind == 7 || kind == 8) {
             QTest::keyClick(QApplication::focusWidget(), kind == 7 ? Qt::Key_Return : Qt::Key_Space);
             activate(focus);

@@ -73,9 +73,10 @@ TEST_F(Window, StartsWithFocusOnExitAndTheFirstIndicator) {
     EXPECT_TRUE(form->RadioButton1->Checked());
 }
 
-TEST_F(Window, TabVisitsTheButtonsInLayoutOrder) {
-    const QWidget* order[] = {form->Button1, form->MRYG, form->RYGC, form->YGCB,
-                              form->GCBM,    form->CBMR, form->BMRY, form->Exit};
+TEST_F(Window, TabVisitsTheDrawingAreaAndTheButtonsInLayoutOrder) {
+    // The drawing area stands where the layout puts Panel1, between Exit and Draw.
+    const QWidget* order[] = {form->Image, form->Button1, form->MRYG, form->RYGC, form->YGCB,
+                              form->GCBM,  form->CBMR,    form->BMRY, form->Exit};
     for (const QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);

@@ -47,6 +47,14 @@ QAction* Command(QWidget* owner, const QString& text, QKeySequence key, std::fun
     return action;
 }
 
+const char* const kDiagramsDescription =
+    "Left, captioned Tloris: the HSV hexcone seen from above at full value, hue around the centre, "
+    "saturation outwards, white in the middle. Right, captioned Stranski ris: the HLS double hexcone "
+    "seen from beside it, black at the bottom tip, white at the top, the chosen face in front and its "
+    "two neighbours to the left and right. Empty until Draw is pressed. Home puts a probe on the "
+    "centre of the plan view and the arrow keys move it, by ten pixels with Shift; the probe says "
+    "what made the pixel under it.";
+
 // Where Save As starts: the user's pictures folder when there is one.
 QString PicturesFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -88,8 +96,12 @@ THSV::THSV() {
     Command(Image, "Copy", QKeySequence::Copy, [this] { CopyPicture(); });
     Command(Image, "Save As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
     Image->PixelHint = [this](QPoint pixel) { return Readout(pixel); };
+    // The keyboard's way to the readout: the probe starts on the plan view's centre.
+    Image->EnableProbe(QPoint(120, Image->height() / 2));
+    Image->OnProbe = [this](std::optional<QPoint> probe) { DescribeProbe(probe); };
     DescribeControls();
-    SetTabOrder({Exit, Panel1, Button1, MRYG, RYGC, YGCB, GCBM, CBMR, BMRY, RadioButton1,
+    // The drawing area takes the focus where the layout puts Panel1.
+    SetTabOrder({Exit, Image, Button1, MRYG, RYGC, YGCB, GCBM, CBMR, BMRY, RadioButton1,
                  RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6});
     OnCreate = handler(&THSV::FormCreate);
 }
@@ -155,17 +167,26 @@ void THSV::SavePictureAs() {
                                  .arg(QDir::toNativeSeparators(path), reason));
 }
 
+// While the probe is out, the drawing area's description is its readout,
+// which a screen reader speaks as it changes.
+void THSV::DescribeProbe(std::optional<QPoint> probe) {
+    if (!probe) {
+        Image->setAccessibleDescription(kDiagramsDescription);
+        return;
+    }
+    QString readout = Readout(*probe);
+    if (readout.isEmpty())
+        readout = FDrawnFaceHue ? QString("Background at x %1, y %2.").arg(probe->x()).arg(probe->y())
+                                : QString("Nothing is drawn yet; press Draw.");
+    Image->setAccessibleDescription(readout);
+}
+
 void THSV::DescribeControls() {
     Describe(Exit, "Exit", "Ends the program.");
     Describe(Button1, "Draw",
              "Paints both diagrams, the side view with the chosen face in front.");
     Describe(Panel1, "Drawing area", "");
-    Describe(Image, "Diagrams",
-             "Left, captioned Tloris: the HSV hexcone seen from above at full value, hue around the "
-             "centre, saturation outwards, white in the middle. Right, captioned Stranski ris: the HLS "
-             "double hexcone seen from beside it, black at the bottom tip, white at the top, the "
-             "chosen face in front and its two neighbours to the left and right. Empty until Draw "
-             "is pressed.");
+    Describe(Image, "Diagrams", kDiagramsDescription);
     DescribeFaces();
 }
 

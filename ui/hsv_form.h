@@ -64,6 +64,7 @@ private:
     void CopyPicture();
     void SavePictureAs();
     void ShowFrontFace(std::int32_t hue, const TRadioButton* indicator);
+    void DescribeProbe(std::optional<QPoint> probe);
     void DescribeControls();
     void DescribeFaces();
 

@@ -1,0 +1,51 @@
+#include "gui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QRadioButton>
+
+namespace {
+
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
+class IndicatorAccessible : public QAccessibleWidget {
+public:
+    explicit IndicatorAccessible(QRadioButton* indicator) : QAccessibleWidget(indicator, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* indicator = static_cast<const QRadioButton*>(widget());
+        s.checkable = true;
+        s.checked = indicator->isChecked();
+        // Qt calls any widget with a focus policy focusable; a disabled one never is.
+        s.focusable = indicator->isEnabled() && indicator->focusPolicy() != Qt::NoFocus;
+        return s;
+    }
+};
+
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    if (className == QLatin1String("TForm")) return new FormAccessible(widget);
+    if (className == QLatin1String("TRadioButton")) return new IndicatorAccessible(static_cast<QRadioButton*>(widget));
+    if (className == QLatin1String("TImage")) return new ImageAccessible(widget);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
+}

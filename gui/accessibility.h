@@ -1,0 +1,8 @@
+#pragma once
+
+// Roles and states that assistive technology reads, where Qt's defaults
+// for our classes say something untrue: a top-level form is a window (not
+// a filler), an indicator is a radio button (not a check box) that cannot
+// take the focus while disabled, and an image control is an image.
+// Installed once, before the first form is made.
+void InstallAccessibility();
