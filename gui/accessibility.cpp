@@ -26,6 +26,13 @@ public:
     }
 };
 
+// A panel groups controls; Qt would call a framed one a frame, which screen
+// readers take for a window.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+};
+
 class ImageAccessible : public QAccessibleWidget {
 public:
     explicit ImageAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
@@ -37,6 +44,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("TForm")) return new FormAccessible(widget);
     if (className == QLatin1String("TRadioButton")) return new IndicatorAccessible(static_cast<QRadioButton*>(widget));
     if (className == QLatin1String("TImage")) return new ImageAccessible(widget);
+    if (className == QLatin1String("TPanel")) return new PanelAccessible(widget);
     return nullptr;
 }
 

@@ -61,9 +61,10 @@ QString PicturesFolder() {
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
+// Only what changes is set: each change is announced to assistive technology.
 void Describe(QWidget* control, const QString& name, const QString& description) {
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(description);
+    if (control->accessibleName() != name) control->setAccessibleName(name);
+    if (control->accessibleDescription() != description) control->setAccessibleDescription(description);
 }
 
 }  // namespace
@@ -171,13 +172,15 @@ void THSV::SavePictureAs() {
 // which a screen reader speaks as it changes.
 void THSV::DescribeProbe(std::optional<QPoint> probe) {
     if (!probe) {
-        Image->setAccessibleDescription(kDiagramsDescription);
+        Describe(Image, "Diagrams", kDiagramsDescription);
         return;
     }
     QString readout = Readout(*probe);
     if (readout.isEmpty())
         readout = FDrawnFaceHue ? QString("Background at x %1, y %2.").arg(probe->x()).arg(probe->y())
                                 : QString("Nothing is drawn yet; press Draw.");
+    // Set even when unchanged (the probe held against an edge), so that
+    // every key is answered.
     Image->setAccessibleDescription(readout);
 }
 

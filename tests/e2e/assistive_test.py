@@ -78,8 +78,32 @@ start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subpr
 time.sleep(0.3)
 
 import pyatspi  # noqa: E402  (needs the bus above)
+from gi.repository import GLib  # noqa: E402
 
 desktop = pyatspi.Registry.getDesktop(0)
+
+# Events as a screen reader receives them, delivered while pump() runs.
+EVENTS = []
+
+
+def on_event(event):
+    try:
+        EVENTS.append((event.type, event.source.name, event.detail1))
+    except Exception:
+        pass
+
+
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:checked",
+                                       "object:property-change:accessible-description")
+
+
+def pump(seconds=0.5):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
 
 
 def descendants(accessible):
@@ -148,6 +172,19 @@ class Program:
             if child is not None and child.name == title and child.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
                 return child
         return None
+
+    def window_accessible(self):
+        return wait_for(lambda: next((c for c in (self.app.getChildAtIndex(k) for k in range(self.app.childCount))
+                                      if c is not None and c.name == "HSV"), None))
+
+    def control(self, name):
+        return next(d for d in descendants(self.window_accessible()) if d.name == name)
+
+    def press(self, name):
+        """Presses a button through its accessible action, as a screen reader does."""
+        actions = self.control(name).queryAction()
+        names = [actions.getName(k) for k in range(actions.nActions)]
+        actions.doAction(names.index("Press"))
 
     def pixels(self, points):
         """What the window shows at these surface pixels, as #RRGGBB."""
@@ -342,7 +379,112 @@ def failed_save_test():
         subprocess.run(["umount", "-l", pictures], capture_output=True)
 
 
+# --- What a screen reader gets.
+
+FACES = [("MRYG", 30), ("RYGC", 90), ("YGCB", 150), ("GCBM", 210), ("CBMR", 270), ("BMRY", 330)]
+
+
+def roles_and_actions_test():
+    hsv = Program()
+    window = hsv.window_accessible()
+    check(window is not None and window.getRole() == pyatspi.ROLE_FRAME, "the window is a frame named HSV",
+          window.getRoleName() if window else "no window")
+    indicators = [hsv.control(f"Front face {name}") for name, _ in FACES]
+    roles = {i.getRoleName() for i in indicators}
+    check(roles == {"radio button"}, "the six indicators are radio buttons", repr(roles))
+    checked = [i.name for i in indicators if "checked" in states(i)]
+    check(checked == ["Front face MRYG"], "exactly the first indicator is checked", repr(checked))
+    untrue = {i.name: sorted(states(i) & {"enabled", "sensitive", "focusable"}) for i in indicators}
+    check(all(not v for v in untrue.values()), "no indicator says it is enabled, sensitive or focusable", repr(untrue))
+    image = hsv.control("Diagrams")
+    check(image.getRole() == pyatspi.ROLE_IMAGE and "HSV hexcone" in image.description,
+          "the drawing area is an image with its name and description", image.getRoleName())
+    panel = hsv.control("Drawing area")
+    check(panel.getRole() != pyatspi.ROLE_FRAME, "the panel does not pass for a window", panel.getRoleName())
+
+    # Press does what a click does: BMRY changes two indicators, with an event for each.
+    pump(0.3)
+    EVENTS.clear()
+    hsv.press("BMRY")
+    pump(1.0)
+    changes = sorted((source, value) for kind, source, value in EVENTS if kind == "object:state-changed:checked")
+    check(changes == [("Front face BMRY", 1), ("Front face MRYG", 0)],
+          "BMRY's Press checks its indicator, unchecks the first, and says so", repr(changes))
+    checked = [i.name for i in indicators if "checked" in states(i)]
+    check(checked == ["Front face BMRY"], "then exactly BMRY's indicator is checked", repr(checked))
+    EVENTS.clear()
+    hsv.press("BMRY")
+    pump(0.5)
+    check(not [e for e in EVENTS if e[0] == "object:state-changed:checked"], "pressing it again changes nothing")
+    hsv.press("Draw")
+    check(wait_for(lambda: hsv.surface_matches(330)), "Draw's Press paints exactly face BMRY")
+    hsv.press("GCBM")
+    hsv.press("Draw")
+    check(wait_for(lambda: hsv.surface_matches(210)), "GCBM's Press then Draw's paints exactly face GCBM")
+    hsv.press("Exit")
+    try:
+        status = hsv.process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, "Exit's Press ends the program with status 0", repr(status))
+
+
+def keyboard_probe_test():
+    hsv = Program()
+    focus(hsv)
+    hsv.press("Draw")  # unlike a click, leaves the focus on Exit
+    check(wait_for(lambda: hsv.surface_matches(30)), "Draw's Press paints the first face")
+    image = hsv.control("Diagrams")
+    # At start the focus is on Exit; Tab takes it to the drawing area.
+    hsv.key("Tab")
+    check(wait_for(lambda: "focused" in states(image)) is not None, "Tab from Exit focuses the drawing area")
+    described = image.description
+    probes = []
+
+    def probe(keys, where):
+        EVENTS.clear()
+        hsv.key(*keys)
+        pump(0.4)
+        spoken = [e for e in EVENTS if e[0] == "object:property-change:accessible-description" and e[1] == "Diagrams"]
+        text = image.description
+        tip = wait_for(lambda: (t := hsv.tool_tip()) == text and t, timeout=2)
+        match = READOUT.match(text)
+        ok = check(bool(spoken) and match is not None and tip == text,
+                   f"{'+'.join(keys)}: the probe at {where} is announced and shown as a tool tip", repr(text))
+        if ok:
+            probes.append((where, match))
+        return match
+
+    match = probe(["Home"], (120, 152))
+    check(match is not None and match[1] == "Tloris" and match[11] == "FFFFFF" and match[2] == "90.00",
+          "Home lands on the plan view's white centre")
+    match = probe(["Right"], (121, 152))
+    check(match is not None and float(match[2]) == 0 and match[3] == "0.0087", "Right moves one pixel: H 0, S 1/115")
+    probe(["shift+Up"], (121, 142))
+    match = probe(["shift+Up"], (121, 132))
+    hue, saturation = plan_point(121, 132)
+    check(match is not None and abs(float(match[2]) - hue) < 0.006 and abs(float(match[3]) - saturation) < 0.00006,
+          "Shift+Up moves ten pixels each time")
+    for _ in range(28):
+        hsv.key("shift+Right")
+    match = probe(["Right"], (402, 132))
+    check(match is not None and match[1] == "Stranski ris", "the probe reaches the side view", repr(match and match[0]))
+
+    # Focus gone: no marker, no tip, the description as before, the screen the picture.
+    hsv.key("Tab")
+    check(wait_for(lambda: "focused" not in states(image) and hsv.tool_tip() is None) is not None,
+          "Tab away takes the probe's tool tip with it")
+    check(image.description == described, "the description is the diagrams' again")
+    check(wait_for(lambda: hsv.surface_matches(30)), "once the focus has left the screen shows exactly the picture")
+    shown = hsv.pixels([where for where, _ in probes])
+    check(all(f"#{m[11]}" == p for (_, m), p in zip(probes, shown)),
+          "every probe read the colour of its pixel in the rendering", repr(shown))
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
 try:
+    roles_and_actions_test()
+    keyboard_probe_test()
     readout_tests()
     copy_and_save_tests()
     failed_save_test()

@@ -62,13 +62,12 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 window=""
 hsv_pid=""
-scale=1  # the Qt scale factor the program runs at
+scale=1        # the Qt scale factor the program runs at
+theme_env=()   # more environment for the program, such as a desktop theme
 start_hsv() {
-    if [[ $scale == 1 ]]; then
-        "$hsv" 2>>"$work/hsv.stderr" &
-    else
-        QT_SCALE_FACTOR=$scale "$hsv" 2>>"$work/hsv.stderr" &
-    fi
+    local environment=("${theme_env[@]}")
+    [[ $scale == 1 ]] || environment+=("QT_SCALE_FACTOR=$scale")
+    env "${environment[@]}" "$hsv" 2>>"$work/hsv.stderr" &
     hsv_pid=$!
     pids+=("$hsv_pid")
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^HSV$' | head -n 1) || true
@@ -158,6 +157,25 @@ for scale in 2 1.5; do
     expect_exit "at scale $scale, Exit ends the program"
 done
 scale=1
+
+# A dark desktop theme through Qt's GTK platform theme: the window follows
+# it, while the drawing area, captions included, stays exactly as under the
+# default theme.
+theme_env=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
+start_hsv
+background=$("$check" --window "$window" --pixels "-10,-4")  # the window's own background
+if (( 16#${background:1:2} < 0x80 && 16#${background:3:2} < 0x80 && 16#${background:5:2} < 0x80 )); then
+    pass "the dark theme is in force (window background $background)"
+else
+    fail "the dark theme did not take effect (window background $background)"
+fi
+screen_matches "under a dark theme, black captions on the white surface before Draw" --face 30 --blank
+click 656 176  # "GCBM"
+click 660 340  # "Draw"
+screen_matches "under a dark theme, GCBM then Draw shows face 210, pixel-exact" --face 210
+click 72 352   # "Exit"
+expect_exit "under a dark theme, Exit ends the program"
+theme_env=()
 
 if [[ -s $work/hsv.stderr ]]; then
     echo "the program wrote to stderr:"; cat "$work/hsv.stderr"
