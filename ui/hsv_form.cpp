@@ -107,6 +107,14 @@ THSV::THSV() {
     OnCreate = handler(&THSV::FormCreate);
 }
 
+// The controls outlive this part of the window by a moment: the image loses
+// the focus as it is destroyed, and must not call back into a window that
+// is already gone.
+THSV::~THSV() {
+    Image->OnProbe = nullptr;
+    Image->PixelHint = nullptr;
+}
+
 void THSV::ExitClick(TObject*) { Close(); }
 
 void THSV::FormCreate(TObject*) {

@@ -22,6 +22,7 @@ class THSV : public TForm {
     Q_OBJECT
 public:
     THSV();
+    ~THSV() override;
 
     // The controls; the window owns them.
     TButton* Exit;

@@ -107,8 +107,11 @@ def pump(seconds=0.5):
 
 
 def descendants(accessible):
-    for k in range(accessible.childCount):
-        child = accessible.getChildAtIndex(k)
+    try:
+        children = [accessible.getChildAtIndex(k) for k in range(accessible.childCount)]
+    except Exception:
+        return  # gone while it was being read
+    for child in children:
         if child is None:
             continue
         yield child
@@ -161,9 +164,12 @@ class Program:
     def tool_tip(self):
         """The text of the tool tip on screen, or None."""
         for k in range(self.app.childCount):
-            child = self.app.getChildAtIndex(k)
-            if child is not None and child.getRole() == pyatspi.ROLE_TOOL_TIP and "showing" in states(child):
-                return child.name
+            try:
+                child = self.app.getChildAtIndex(k)
+                if child is not None and child.getRole() == pyatspi.ROLE_TOOL_TIP and "showing" in states(child):
+                    return child.name
+            except GLib.GError:
+                pass  # a tip that went away while it was being read
         return None
 
     def dialog(self, title):
