@@ -1,11 +1,12 @@
 #pragma once
 
 // The arguments of every arc tangent and square root that one Draw takes,
-// in the order it takes them, so that a benchmark can time those alone.
+// in the order it takes them, so that a benchmark can time those alone, as
+// the straightforward loops take them (one per point, no sharing): the
+// x87's long double on x86-64, whichever path the program itself takes.
 
+#include <cmath>
 #include <vector>
-
-#include "colour/extended.h"
 
 namespace bench {
 
@@ -29,7 +30,7 @@ inline Arguments DrawArguments() {
     for (int l = 0; l <= 58; ++l)
         for (int j = -58; j <= 58; ++j) {
             if (!(-j < l && j < l)) continue;
-            const auto r = colour::Round(l * 1.732L);
+            const auto r = std::llrint(l * 1.732L);  // to nearest, ties to even
             a.atanY.push_back(j);
             a.atanX.push_back(static_cast<long double>(r));
             a.roots.push_back(static_cast<long double>(j * j + r * r));

@@ -1,5 +1,7 @@
 #include "colour/extended.h"
 
+#if !defined(HSV_EXTENDED_PORTABLE)
+
 namespace colour::detail {
 
 std::int64_t Saturated(long double x) {
@@ -8,3 +10,5 @@ std::int64_t Saturated(long double x) {
 }
 
 }  // namespace colour::detail
+
+#endif

@@ -1,30 +1,52 @@
 #pragma once
 
-// Integer conversions of 80-bit extended reals.
+// The extended real: 64-bit significand, 15-bit exponent, the x87 80-bit
+// format, in which every colour of this program is computed.
 //
-// Every colour in this program is the result of x87 extended arithmetic, so
-// the build refuses any platform whose long double is something else.
-//
-// A cast from long double to an integer truncates, and without SSE3 that
-// means a save, change and restore of the x87 control word around each
-// conversion, which costs more than the rest of a colour conversion.
-// std::llrint converts in the current rounding mode (to nearest, ties to
-// even) with one fistp once -fno-math-errno lets the compiler inline it;
-// truncation corrects the rounded value by one where it went away from zero.
-// Values outside the 64-bit range, and NaN, take a slow path that gives the
-// documented total results. This relies on the x87 conversion, which the
-// build requires anyway.
+// Where long double is that format (x86-64 with g++ or clang) it is long
+// double itself, the native path. Everywhere else, and on x86-64 when built
+// with -DHSV_EXTENDED=portable, it is SoftExtended, the same format in
+// software, so that every machine draws the same pixels.
 
-#include <cmath>
 #include <cstdint>
+
+#if defined(HSV_EXTENDED_PORTABLE)
+#include "colour/soft_extended.h"
+#else
+#include <cmath>
 #include <limits>
+#include <numbers>
 
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "hsv draws with x87 80-bit extended arithmetic: long double must have a "
-              "64-bit significand (build with g++ or clang for x86-64, without "
-              "-mlong-double-64 or -mlong-double-128)");
+              "the native path draws with x87 80-bit extended arithmetic: long double must have a "
+              "64-bit significand (build with g++ or clang for x86-64, without -mlong-double-64 or "
+              "-mlong-double-128), or configure with -DHSV_EXTENDED=portable");
+#endif
 
 namespace colour {
+
+#if defined(HSV_EXTENDED_PORTABLE)
+
+using Extended = SoftExtended;
+
+inline constexpr bool kNativeExtended = false;
+// pi rounded to 64 bits, as the x87 holds it.
+inline constexpr Extended kPi = Extended::FromBits(0x4000, 0xC90FDAA22168C235u);
+
+// Round to nearest, ties to even; NaN gives 0, values beyond the 64-bit
+// range saturate.
+inline std::int64_t Round(Extended x) { return RoundToInt64(x); }
+// Truncate toward zero, with the same NaN and saturation rules.
+inline std::int64_t Trunc(Extended x) { return TruncToInt64(x); }
+
+#else
+
+using Extended = long double;
+
+inline constexpr bool kNativeExtended = true;
+inline constexpr Extended kPi = std::numbers::pi_v<long double>;
+
+inline Extended Sqrt(Extended x) { return std::sqrt(x); }
 
 namespace detail {
 
@@ -37,6 +59,15 @@ inline constexpr std::int64_t kIndefinite = std::numeric_limits<std::int64_t>::m
 std::int64_t Saturated(long double x);
 
 }  // namespace detail
+
+// A cast from long double to an integer truncates, and without SSE3 that
+// means a save, change and restore of the x87 control word around each
+// conversion, which costs more than the rest of a colour conversion.
+// std::llrint converts in the current rounding mode (to nearest, ties to
+// even) with one fistp once -fno-math-errno lets the compiler inline it;
+// truncation corrects the rounded value by one where it went away from zero.
+// Values outside the 64-bit range, and NaN, take a slow path that gives the
+// documented total results.
 
 // Round to nearest, ties to even.
 inline std::int64_t Round(long double x) {
@@ -54,8 +85,21 @@ inline std::int64_t Trunc(long double x) {
     return n - static_cast<std::int64_t>(n > 0 && nearest > x) + static_cast<std::int64_t>(n < 0 && nearest < x);
 }
 
+#endif
+
+// The largest integer not above x, and the smallest not below it, for
+// |x| < 2^63: the truncation corrected by one where it moved the other way.
+inline std::int64_t Floor(Extended x) {
+    const std::int64_t t = Trunc(x);
+    return Extended(t) > x ? t - 1 : t;
+}
+inline std::int64_t Ceil(Extended x) {
+    const std::int64_t t = Trunc(x);
+    return Extended(t) < x ? t + 1 : t;
+}
+
 // The channel byte of a channel real: the low 8 bits of Trunc(x * 255).
-inline std::uint8_t ChannelByte(long double x) {
+inline std::uint8_t ChannelByte(Extended x) {
     return static_cast<std::uint8_t>(static_cast<std::uint64_t>(Trunc(x * 255)) & 0xFF);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 // Inlined into HlsToRgb: passing extended reals to a call costs three
 // 80-bit stores and loads, more than the channel itself.
-inline long double ChannelValue(long double m1, long double m2, long double hue) {
+inline Extended ChannelValue(Extended m1, Extended m2, Extended hue) {
     if (hue > 360) hue -= 360;
     if (hue < 0) hue += 360;
     // The ramps multiply before they divide, as written; do not fold 1/60 in.
@@ -20,19 +20,19 @@ inline long double ChannelValue(long double m1, long double m2, long double hue)
 
 }  // namespace
 
-long double HlsValue(long double m1, long double m2, long double hue) { return ChannelValue(m1, m2, hue); }
+Extended HlsValue(Extended m1, Extended m2, Extended hue) { return ChannelValue(m1, m2, hue); }
 
 void HlsToRgb(double H, double L, double S, TColor& Colour) {
-    const long double l = L;
-    const long double s = S;
+    const Extended l = L;
+    const Extended s = S;
     // Both forms of m2 are deliberate and must not be merged into one.
-    const long double m2 = L > 0.5 ? l + s - l * s : (1 + s) * l;
-    const long double m1 = 2 * l - m2;
-    long double red = l;
-    long double green = l;
-    long double blue = l;
+    const Extended m2 = L > 0.5 ? l + s - l * s : (1 + s) * l;
+    const Extended m1 = 2 * l - m2;
+    Extended red = l;
+    Extended green = l;
+    Extended blue = l;
     if (S != 0) {
-        const long double hue = H;  // H +/- 120 at extended precision
+        const Extended hue = H;  // H +/- 120 at extended precision
         red = ChannelValue(m1, m2, hue + 120);
         green = ChannelValue(m1, m2, hue);
         blue = ChannelValue(m1, m2, hue - 120);

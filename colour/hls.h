@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colour/colour.h"
+#include "colour/extended.h"
 
 namespace colour {
 
@@ -11,10 +12,10 @@ namespace colour {
 // Total: a NaN or +infinite hue falls through every comparison and gives
 // m1; -infinity stays -infinity after the reduction and lands on the rising
 // ramp, giving an infinite (or, for m1 = m2, NaN) channel.
-long double HlsValue(long double m1, long double m2, long double hue);
+Extended HlsValue(Extended m1, Extended m2, Extended hue);
 
 // Double-hexcone HLS to a packed Colour. H in degrees, L and S nominally 0 to
-// 1, arithmetic at x87 extended precision. Each channel is the low 8 bits of
+// 1, arithmetic at extended precision. Each channel is the low 8 bits of
 // Trunc(x * 255) of its channel real.
 // Total for every input: the arithmetic is the same everywhere; a channel
 // real that is NaN gives 0, and one whose Trunc(x * 255) lies beyond the

@@ -27,12 +27,12 @@ void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, st
     if (!(H >= 0 && H < 360)) H = HueInRange(H);
     const double h = H / 60;  // stored at double precision before use
     const auto i = static_cast<int>(h);  // 0 <= h < 6: one truncating SSE conversion
-    const long double f = h - static_cast<long double>(i);
+    const Extended f = h - Extended(i);
     // p = (1 - S) * V, q = (1 - f * S) * V and t = (1 - (1 - f) * S) * V,
     // each in exactly this form: rewriting one, for example p as
     // V - S * V, changes its last bit and with it some channels. Each
     // sector needs two of the three.
-    const auto p = [&] { return (1 - static_cast<long double>(S)) * V; };
+    const auto p = [&] { return (1 - Extended(S)) * V; };
     const auto q = [&] { return (1 - f * S) * V; };
     const auto t = [&] { return (1 - (1 - f) * S) * V; };
     // One channel of every sector is V itself, whose byte is already known.

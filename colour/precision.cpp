@@ -4,6 +4,13 @@
 
 namespace colour {
 
+#if defined(HSV_EXTENDED_PORTABLE)
+
+// The software format rounds as it must whatever the hardware does.
+std::string ExtendedArithmeticProblem() { return {}; }
+
+#else
+
 namespace {
 
 std::uint16_t X87ControlWord() {
@@ -26,5 +33,7 @@ std::string ExtendedArithmeticProblem() {
                "of the colour arithmetic would go the wrong way";
     return {};
 }
+
+#endif
 
 }  // namespace colour

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <numbers>
+#include "colour/extended.h"
 
 namespace render {
 
 // Radians to degrees at extended precision, multiplying before dividing.
-inline long double Degrees(long double radians) {
-    return radians * 180 / std::numbers::pi_v<long double>;
-}
+inline colour::Extended Degrees(colour::Extended radians) { return radians * 180 / colour::kPi; }
 
 }  // namespace render

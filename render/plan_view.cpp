@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <vector>
 
+#include "colour/arc_tangent.h"
+#include "colour/extended.h"
 #include "colour/hsv.h"
 #include "render/angles.h"
 
 namespace render {
 
 namespace {
+
+using colour::Extended;
 
 constexpr int kRows = 100;     // i runs from -100 to 100
 constexpr int kColumns = 115;  // j runs from -115 to 115
@@ -29,25 +33,25 @@ struct Rows {
 };
 
 Rows InsideRows(int j) {
-    const long double jr = static_cast<long double>(j) / 115;
-    const long double above = std::min((jr + 1) * 200, (1 - jr) * 200);
-    const long double below = std::max((-1 - jr) * 200, (jr - 1) * 200);
-    return {std::max(static_cast<int>(std::floor(below)) + 1, -kRows),
-            std::min(static_cast<int>(std::ceil(above)) - 1, kRows)};
+    const Extended jr = Extended(j) / 115;
+    const Extended above = std::min((jr + 1) * 200, (1 - jr) * 200);
+    const Extended below = std::max((-1 - jr) * 200, (jr - 1) * 200);
+    return {std::max(static_cast<int>(colour::Floor(below)) + 1, -kRows),
+            std::min(static_cast<int>(colour::Ceil(above)) - 1, kRows)};
 }
 
-long double HueAt(int i, int j) {
-    long double hue;
-    if (j == 0)
-        hue = i >= 0 ? 90 : 270;
-    else
-        hue = Degrees(std::atan2(static_cast<long double>(i), static_cast<long double>(j)));
+// The angle of (j, i) in degrees, from -180 to 180; j is not 0.
+Extended AngleAt(int i, int j) { return Degrees(colour::Atan2(Extended(i), Extended(j))); }
+
+// The hue from that angle, or straight up or down on the vertical axis.
+Extended HueOf(int i, int j, Extended angle) {
+    Extended hue = j == 0 ? Extended(i >= 0 ? 90 : 270) : angle;
     if (hue < 0) hue += 360;
     return hue;
 }
 
-long double SaturationAt(int i, int j) {
-    return std::sqrt(static_cast<long double>(j * j + i * i)) / 115;  // squares summed as integers
+double SaturationAt(int i, int j) {
+    return static_cast<double>(colour::Sqrt(Extended(j * j + i * i)) / 115);  // squares summed as integers
 }
 
 colour::TColor ColourOf(double hue, double saturation) {
@@ -58,33 +62,44 @@ colour::TColor ColourOf(double hue, double saturation) {
     return colour::PackRgb(R, G, B);
 }
 
+// What a point shares with its mirror image across the horizontal axis:
+// the arc tangent is odd in its first argument, bit for bit, so the angle of
+// (j, -i) is the negated angle of (j, i), and the root depends on |i| alone.
+struct Shared {
+    Extended angle;
+    double saturation;
+};
+
 }  // namespace
 
 void DrawPlanView(TCanvas& canvas, int imageHeight) {
     const int cy = imageHeight / 2;  // truncates, as the layout's 305 / 2 = 152 wants
     std::array<Rows, 2 * kColumns + 1> inside;
     for (int j = -kColumns; j <= kColumns; ++j) inside[j + kColumns] = InsideRows(j);
-    // A row's arc tangents and square roots are taken together before its
-    // pixels are converted: long-latency x87 instructions back to back
-    // overlap far better than when each waits on the previous conversion.
-    // The values and the order of the writes are the same.
-    struct Point {
-        int x;
-        double hue;
-        double saturation;
+    const auto reach = [&](int j) {  // the largest |i| inside column j
+        const Rows rows = inside[j + kColumns];
+        return std::max(rows.highest, -rows.lowest);
     };
-    std::array<Point, 2 * kColumns + 1> row;
+    // Each distinct arc tangent and square root once, for the rows i >= 0,
+    // before any pixel: the rows below the centre take their mirror's.
+    std::vector<Shared> shared(static_cast<std::size_t>(kRows + 1) * (2 * kColumns + 1));
+    const auto at = [&](int i, int j) -> Shared& {
+        return shared[static_cast<std::size_t>(i) * (2 * kColumns + 1) + static_cast<std::size_t>(j + kColumns)];
+    };
+    for (int i = 0; i <= kRows; ++i)
+        for (int j = -kColumns; j <= kColumns; ++j)
+            if (i <= reach(j)) at(i, j) = {j != 0 ? AngleAt(i, j) : Extended(0), SaturationAt(i, j)};
+
     // Bottom row first, left to right: the order in which pixels are written.
     for (int i = -kRows; i <= kRows; ++i) {
-        std::size_t count = 0;
+        const int mirror = i < 0 ? -i : i;
         for (int j = -kColumns; j <= kColumns; ++j) {
             const Rows rows = inside[j + kColumns];
             if (i < rows.lowest || i > rows.highest) continue;
-            row[count++] = {j + kCentreX, static_cast<double>(HueAt(i, j)),
-                            static_cast<double>(SaturationAt(i, j))};
+            const Shared& point = at(mirror, j);
+            const Extended angle = i < 0 ? -point.angle : point.angle;
+            canvas.SetPixel(j + kCentreX, cy - i, ColourOf(static_cast<double>(HueOf(i, j, angle)), point.saturation));
         }
-        for (std::size_t k = 0; k < count; ++k)
-            canvas.SetPixel(row[k].x, cy - i, ColourOf(row[k].hue, row[k].saturation));
     }
 }
 
@@ -94,8 +109,8 @@ std::optional<PlanSample> PlanViewAt(int x, int y, int imageHeight) {
     if (j < -kColumns || j > kColumns) return std::nullopt;
     const Rows rows = InsideRows(j);
     if (i < rows.lowest || i > rows.highest) return std::nullopt;
-    const auto hue = static_cast<double>(HueAt(i, j));
-    const auto saturation = static_cast<double>(SaturationAt(i, j));
+    const auto hue = static_cast<double>(HueOf(i, j, j != 0 ? AngleAt(i, j) : Extended(0)));
+    const double saturation = SaturationAt(i, j);
     return PlanSample{hue, saturation, 1, ColourOf(hue, saturation)};
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "colour/arc_tangent.h"
 #include "colour/extended.h"
 #include "colour/hls.h"
 #include "render/angles.h"
@@ -10,6 +11,8 @@
 namespace render {
 
 namespace {
+
+using colour::Extended;
 
 constexpr int kFrontX = 400;
 constexpr int kLowerTipY = 210;
@@ -29,51 +32,55 @@ struct Level {
     std::int64_t leftShift;
 };
 
+// 1.732 as the extended real nearest it: the quotient of two exact
+// integers, correctly rounded, is what a long double literal gives.
+const Extended kDepthFactor = Extended(1732) / Extended(1000);
+const Extended kLeftFactor = 83.25;  // exact in binary
+const Extended kShiftDivisor = 57.5;
+
 Level LevelAt(int l) {
-    const long double L = static_cast<long double>(l) / 115;
-    return {colour::Round(l * 1.732L),
+    const Extended L = Extended(l) / 115;
+    return {colour::Round(l * kDepthFactor),
             static_cast<double>(L),
             static_cast<double>(1 - L),
             kLowerTipY - l,
             l + kUpperTipY,
-            colour::Round(static_cast<long double>(l * 84) / 57.5L),
-            colour::Round(static_cast<long double>(l) * 83.25L / 57.5L)};
+            colour::Round(Extended(l * 84) / kShiftDivisor),
+            colour::Round(Extended(l) * kLeftFactor / kShiftDivisor)};
 }
 
 bool OnFrontFace(int l, int j) { return -j < l && j < l; }
 
-long double AngleAt(int j, std::int64_t r) {
-    return Degrees(std::atan2(static_cast<long double>(j), static_cast<long double>(r)));
-}
+Extended AngleAt(int j, std::int64_t r) { return Degrees(colour::Atan2(Extended(j), Extended(r))); }
 
 double SaturationAt(int j, std::int64_t r) {
-    return static_cast<double>(std::sqrt(static_cast<long double>(j * j + r * r)) / 115);
+    return static_cast<double>(colour::Sqrt(Extended(j * j + r * r)) / 115);  // squares summed as integers
 }
 
 // The hues of the three faces at one point. The left-hand hue's test for
 // "above 360" is kept although it cannot hold for the hues drawn.
 struct Hues {
-    long double front;
-    long double right;
-    long double left;
+    Extended front;
+    Extended right;
+    Extended left;
 };
 
-Hues HuesAt(long double angle, std::int32_t frontFaceHue) {
-    const long double hue = angle + frontFaceHue;
-    long double rightHue = hue + 60;
+Hues HuesAt(Extended angle, std::int32_t frontFaceHue) {
+    const Extended hue = angle + frontFaceHue;
+    Extended rightHue = hue + 60;
     if (rightHue > 360) rightHue -= 360;
-    long double leftHue = hue - 60;
+    Extended leftHue = hue - 60;
     if (leftHue > 360) leftHue -= 360;
     if (leftHue < 0) leftHue += 360;
     return {hue, rightHue, leftHue};
 }
 
 // Seen obliquely, the neighbouring faces show half the offset.
-std::int64_t HalfOffset(int j) { return colour::Round(static_cast<long double>(j) / 2); }
+std::int64_t HalfOffset(int j) { return colour::Round(Extended(j) / 2); }
 int RightX(const Level& level, std::int64_t K) { return static_cast<int>(kFrontX + K + level.rightShift); }
 int LeftX(const Level& level, std::int64_t K) { return static_cast<int>(kFrontX + K - level.leftShift); }
 
-colour::TColor ColourOf(long double hue, double L, double S) {
+colour::TColor ColourOf(Extended hue, double L, double S) {
     colour::TColor colour;
     colour::HlsToRgb(static_cast<double>(hue), L, S, colour);
     return colour;
@@ -85,23 +92,25 @@ void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
     // Level by level from the tips outwards, offsets left to right, and the
     // six pixels of a point in a fixed order: neighbouring offsets and the two
     // cones overlap, and the last write to a pixel is the one that stays.
-    std::array<long double, 2 * kWidestLevel + 1> angles;  // degrees, per offset of a level
-    std::array<double, 2 * kWidestLevel + 1> saturations;
+    // Degrees and saturation per offset from 0 to l - 1: the arc tangent is
+    // odd in its first argument, bit for bit, and the root depends on |j|,
+    // so the offsets -j and j share one of each.
+    std::array<Extended, kWidestLevel> angles;
+    std::array<double, kWidestLevel> saturations;
     for (int l = 0; l <= kWidestLevel; ++l) {
         const Level level = LevelAt(l);
         // The level's arc tangents and square roots first, back to back:
-        // long-latency x87 instructions overlap far better than when each
-        // waits on the previous conversion. The points are then painted in
-        // order.
-        for (int j = -kWidestLevel; j <= kWidestLevel; ++j) {
-            if (!OnFrontFace(l, j)) continue;
-            angles[j + kWidestLevel] = AngleAt(j, level.r);
-            saturations[j + kWidestLevel] = SaturationAt(j, level.r);
+        // long-latency instructions overlap far better than when each waits
+        // on the previous conversion. The points are then painted in order.
+        for (int j = 0; j < l; ++j) {
+            angles[j] = AngleAt(j, level.r);
+            saturations[j] = SaturationAt(j, level.r);
         }
         for (int j = -kWidestLevel; j <= kWidestLevel; ++j) {
             if (!OnFrontFace(l, j)) continue;
-            const Hues hues = HuesAt(angles[j + kWidestLevel], frontFaceHue);
-            const double S = saturations[j + kWidestLevel];
+            const int offset = j < 0 ? -j : j;
+            const Hues hues = HuesAt(j < 0 ? -angles[offset] : angles[offset], frontFaceHue);
+            const double S = saturations[offset];
             const int frontX = kFrontX + j;
             canvas.SetPixel(frontX, level.lowerY, ColourOf(hues.front, level.lowerL, S));
             canvas.SetPixel(frontX, level.upperY, ColourOf(hues.front, level.upperL, S));
@@ -143,7 +152,7 @@ std::optional<SideSample> SideViewAt(int x, int y, std::int32_t frontFaceHue) {
             else
                 continue;
             const Hues hues = HuesAt(AngleAt(j, level.r), frontFaceHue);
-            const long double hue = face == Face::Left ? hues.left : face == Face::Right ? hues.right : hues.front;
+            const Extended hue = face == Face::Left ? hues.left : face == Face::Right ? hues.right : hues.front;
             const double L = candidate.cone == Cone::Lower ? level.lowerL : level.upperL;
             const double S = SaturationAt(j, level.r);
             return SideSample{static_cast<double>(hue), L, S, candidate.cone, face, ColourOf(hue, L, S)};

@@ -14,6 +14,7 @@
 #include "colour/hls.h"
 #include "colour/hsv.h"
 #include "hue.h"
+#include "long_double_bridge.h"
 
 namespace contract {
 
@@ -84,7 +85,8 @@ inline std::string CheckHsv(double H, double S, double V) {
 }
 
 inline std::string CheckHlsValue(long double m1, long double m2, long double hue) {
-    const long double v = colour::HlsValue(m1, m2, hue);
+    using testing_bridge::ToExtended;
+    const long double v = testing_bridge::ToLongDouble(colour::HlsValue(ToExtended(m1), ToExtended(m2), ToExtended(hue)));
     const double a = static_cast<double>(m1), b = static_cast<double>(m2), h = static_cast<double>(hue);
     if (std::isnan(hue) || hue == std::numeric_limits<long double>::infinity()) {
         if (!(v == m1 || (std::isnan(v) && std::isnan(m1)))) return Describe("a NaN or +inf hue does not give m1", a, b, h);

@@ -6,11 +6,14 @@
 #include <random>
 
 #include "colour/extended.h"
+#include "long_double_bridge.h"
 
 namespace {
 
-using colour::Round;
-using colour::Trunc;
+using testing_bridge::ToExtended;
+
+std::int64_t Round(long double x) { return colour::Round(ToExtended(x)); }
+std::int64_t Trunc(long double x) { return colour::Trunc(ToExtended(x)); }
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -25,6 +28,7 @@ struct Case {
 };
 
 TEST(ExtendedIntegers, TableOfCases) {
+    if (!testing_bridge::kLongDoubleIsX87) GTEST_SKIP() << "the cases are written as x87 long doubles";
     const Case cases[] = {
         {0.5L, 0, 0, "a half rounds to the even neighbour"},
         {1.5L, 2, 1, "ties go to even, upwards here"},
@@ -55,6 +59,7 @@ TEST(ExtendedIntegers, TableOfCases) {
 // The compiler's own conversion (through the control word) and the C
 // library's rounding are independent of the biased-addition path.
 TEST(ExtendedIntegers, AgreesWithTheLibraryAcrossTheRange) {
+    if (!testing_bridge::kLongDoubleIsX87) GTEST_SKIP() << "the reference is the x87 long double";
     std::mt19937_64 random(20261216);
     std::uniform_real_distribution<long double> exponent(-20, 62);
     std::uniform_real_distribution<long double> unit(-1, 1);

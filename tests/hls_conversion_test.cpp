@@ -4,10 +4,15 @@
 #include <limits>
 
 #include "colour/hls.h"
+#include "long_double_bridge.h"
 
 namespace {
 
-using colour::HlsValue;
+// The cases are exact in every format, so they are written as long doubles.
+long double HlsValue(long double m1, long double m2, long double hue) {
+    using testing_bridge::ToExtended;
+    return testing_bridge::ToLongDouble(colour::HlsValue(ToExtended(m1), ToExtended(m2), ToExtended(hue)));
+}
 using colour::TColor;
 
 TColor Rgb(int r, int g, int b) { return colour::PackRgb(r, g, b); }

@@ -6,6 +6,10 @@
 
 namespace {
 
+TEST(ExtendedArithmetic, ReadyAtStartUp) { EXPECT_EQ(colour::ExtendedArithmeticProblem(), ""); }
+
+#if !defined(HSV_EXTENDED_PORTABLE)  // the x87 control word matters to the native path alone
+
 std::uint16_t ControlWord() {
     std::uint16_t word;
     __asm__ volatile("fnstcw %0" : "=m"(word));
@@ -13,8 +17,6 @@ std::uint16_t ControlWord() {
 }
 
 void SetControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
-
-TEST(ExtendedArithmetic, ReadyAtStartUp) { EXPECT_EQ(colour::ExtendedArithmeticProblem(), ""); }
 
 // Something in the process (a plug-in, a library's start-up code) could
 // lower the x87 precision or change its rounding; the program must notice.
@@ -38,5 +40,7 @@ TEST(ExtendedArithmetic, NoticesAChangedControlWord) {
     }
     EXPECT_EQ(colour::ExtendedArithmeticProblem(), "");
 }
+
+#endif
 
 }  // namespace

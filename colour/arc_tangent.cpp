@@ -1,0 +1,255 @@
+#include "colour/arc_tangent.h"
+
+#include <gmp.h>
+#include <mpfr.h>
+
+#include <array>
+#include <bit>
+#include <atomic>
+#include <cmath>
+
+namespace colour {
+
+namespace {
+
+constexpr int kBias = 16383;
+
+// ---- Double-double arithmetic: an unevaluated sum hi + lo with |lo| at
+// most half an ulp of hi, about 106 bits. Each step below is exact or
+// loses only a few units of 2^-104 relative; the compile options forbid
+// contracting them into fused operations, which would change nothing
+// here but is not relied on either.
+
+struct DD {
+    double hi;
+    double lo;
+};
+
+DD QuickTwoSum(double a, double b) {  // |a| >= |b|
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+DD TwoSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+void Split(double a, double& hi, double& lo) {
+    const double t = 134217729.0 * a;  // 2^27 + 1
+    hi = t - (t - a);
+    lo = a - hi;
+}
+
+DD TwoProduct(double a, double b) {
+    const double p = a * b;
+    double ah, al, bh, bl;
+    Split(a, ah, al);
+    Split(b, bh, bl);
+    return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
+}
+
+DD Add(DD a, DD b) {
+    DD s = TwoSum(a.hi, b.hi);
+    const DD t = TwoSum(a.lo, b.lo);
+    s.lo += t.hi;
+    s = QuickTwoSum(s.hi, s.lo);
+    s.lo += t.lo;
+    return QuickTwoSum(s.hi, s.lo);
+}
+
+DD Negate(DD a) { return {-a.hi, -a.lo}; }
+
+DD Multiply(DD a, DD b) {
+    DD p = TwoProduct(a.hi, b.hi);
+    p.lo += a.hi * b.lo + a.lo * b.hi;
+    return QuickTwoSum(p.hi, p.lo);
+}
+
+DD Divide(DD a, DD b) {
+    const double q1 = a.hi / b.hi;
+    DD r = Add(a, Negate(Multiply({q1, 0}, b)));
+    const double q2 = r.hi / b.hi;
+    r = Add(r, Negate(Multiply({q2, 0}, b)));
+    const double q3 = r.hi / b.hi;
+    return Add(QuickTwoSum(q1, q2), {q3, 0});
+}
+
+// ---- Conversions between the extended format and MPFR, exactly.
+
+// The unbiased exponent of x's leading bit (x finite, not zero).
+int LeadingExponent(Extended x) {
+    const int field = x.SignExponent() & 0x7FFF;
+    if (field != 0) return field - kBias;
+    return 1 - kBias - std::countl_zero(x.Significand());
+}
+
+void ToMpfr(mpfr_t out, Extended x) {
+    const int field = x.SignExponent() & 0x7FFF;
+    const long exponent = (field == 0 ? 1 : field) - kBias - 63;
+    mpfr_set_ui_2exp(out, x.Significand(), exponent, MPFR_RNDN);  // exact at 64 bits
+    if (x.IsNegative()) mpfr_neg(out, out, MPFR_RNDN);
+}
+
+// x must already be representable (64 bits, within the extended range).
+Extended FromMpfr(const mpfr_t x) {
+    if (mpfr_zero_p(x)) return Extended::FromBits(mpfr_signbit(x) ? 0x8000 : 0, 0);
+    mpz_t z;
+    mpz_init(z);
+    const long exponent = mpfr_get_z_2exp(z, x);  // x = z * 2^exponent, 2^63 <= |z| < 2^64
+    const bool negative = mpz_sgn(z) < 0;
+    mpz_abs(z, z);
+    const auto sig = static_cast<std::uint64_t>(mpz_get_ui(z));
+    mpz_clear(z);
+    const Extended magnitude = ScaleByPowerOfTwo(Extended::FromBits(kBias + 63, sig), static_cast<int>(exponent));
+    return negative ? -magnitude : magnitude;
+}
+
+// Correctly rounded, subnormals included, by MPFR.
+Extended SlowAtan2(Extended y, Extended x) {
+    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+    // The extended format's range in MPFR's terms (significands in [1/2, 1)):
+    // the smallest subnormal is 2^-16445, the largest value below 2^16384.
+    mpfr_set_emin(-16444);
+    mpfr_set_emax(16384);
+    mpfr_t my, mx, result;
+    mpfr_inits2(64, my, mx, result, static_cast<mpfr_ptr>(nullptr));
+    ToMpfr(my, y);
+    ToMpfr(mx, x);
+    int inexact = mpfr_atan2(result, my, mx, MPFR_RNDN);
+    inexact = mpfr_check_range(result, inexact, MPFR_RNDN);
+    mpfr_subnormalize(result, inexact, MPFR_RNDN);
+    const Extended value = FromMpfr(result);
+    mpfr_clears(my, mx, result, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    return value;
+}
+
+// ---- Constants, worked out once with MPFR at 160 bits.
+
+constexpr int kSteps = 64;  // the table's spacing is 1/64
+
+struct Constants {
+    std::array<DD, kSteps + 1> atanOfStep;  // atan(k / 64)
+    std::array<DD, 8> series;               // 1, -1/3, 1/5, ... -1/15
+    DD halfPi;
+    DD pi;
+    Extended pi64, halfPi64, quarterPi64, threeQuarterPi64;  // correctly rounded
+};
+
+DD ToDD(mpfr_t x, mpfr_t scratch) {
+    const double hi = mpfr_get_d(x, MPFR_RNDN);
+    mpfr_sub_d(scratch, x, hi, MPFR_RNDN);
+    return {hi, mpfr_get_d(scratch, MPFR_RNDN)};
+}
+
+Constants MakeConstants() {
+    Constants c{};
+    mpfr_t v, scratch, pi;
+    mpfr_inits2(160, v, scratch, pi, static_cast<mpfr_ptr>(nullptr));
+    for (int k = 0; k <= kSteps; ++k) {
+        mpfr_set_si(v, k, MPFR_RNDN);
+        mpfr_div_si(v, v, kSteps, MPFR_RNDN);
+        mpfr_atan(v, v, MPFR_RNDN);
+        c.atanOfStep[k] = ToDD(v, scratch);
+    }
+    for (int n = 0; n < 8; ++n) {
+        mpfr_set_si(v, n % 2 == 0 ? 1 : -1, MPFR_RNDN);
+        mpfr_div_si(v, v, 2 * n + 1, MPFR_RNDN);
+        c.series[n] = ToDD(v, scratch);
+    }
+    mpfr_const_pi(pi, MPFR_RNDN);
+    c.pi = ToDD(pi, scratch);
+    mpfr_div_2ui(v, pi, 1, MPFR_RNDN);
+    c.halfPi = ToDD(v, scratch);
+    mpfr_t rounded;
+    mpfr_init2(rounded, 64);
+    const auto round64 = [&](mpfr_t exact) {
+        mpfr_set(rounded, exact, MPFR_RNDN);
+        return FromMpfr(rounded);
+    };
+    c.pi64 = round64(pi);
+    c.halfPi64 = round64(v);
+    mpfr_div_2ui(v, pi, 2, MPFR_RNDN);
+    c.quarterPi64 = round64(v);
+    mpfr_mul_ui(v, v, 3, MPFR_RNDN);
+    c.threeQuarterPi64 = round64(v);
+    mpfr_clear(rounded);
+    mpfr_clears(v, scratch, pi, static_cast<mpfr_ptr>(nullptr));
+    return c;
+}
+
+const Constants& Table() {
+    static const Constants constants = MakeConstants();
+    return constants;
+}
+
+std::atomic<std::uint64_t> slowEvaluations{0};
+
+// An extended real in (0, 2^1) as a double-double, exactly.
+DD ToDD(Extended x) {
+    const double hi = static_cast<double>(x);
+    return {hi, static_cast<double>(x - Extended(hi))};  // the rest has at most 11 bits
+}
+
+// atan(a / b) for 0 < a <= b, both scaled into double's range: the table
+// entry nearest the ratio plus the series for what is left,
+// atan(t) = atan(c) + atan((t - c) / (1 + t c)), |(t - c) / (1 + t c)| <= 1/128.
+DD AtanOfRatio(DD a, DD b, const Constants& k) {
+    const DD t = Divide(a, b);
+    const int step = static_cast<int>(std::lround(t.hi * kSteps));
+    const double c = static_cast<double>(step) / kSteps;  // exact
+    const DD u = Divide(Add(t, {-c, 0}), Add({1, 0}, Multiply(t, {c, 0})));
+    const DD v = Multiply(u, u);
+    DD sum = k.series[7];
+    for (int n = 6; n >= 0; --n) sum = Add(k.series[n], Multiply(v, sum));
+    return Add(k.atanOfStep[step], Multiply(u, sum));
+}
+
+// The relative error of the fast evaluation is below 2^-95; the rounding
+// test allows for 2^-88.
+constexpr double kErrorBound = 0x1p-88;
+
+}  // namespace
+
+Extended Atan2(Extended y, Extended x) {
+    if (y.IsNaN() || x.IsNaN()) return y + x;  // the x87's choice of NaN
+    const Constants& k = Table();
+    const bool ySign = y.IsNegative(), xSign = x.IsNegative();
+    const auto signed_ = [&](Extended v) { return ySign ? -v : v; };
+    const bool yZero = y.Significand() == 0, xZero = x.Significand() == 0;
+    if (yZero) return xSign ? signed_(k.pi64) : y;  // +-0 or +-pi, by the sign of x (and of a zero x)
+    if (xZero) return signed_(k.halfPi64);
+    if (y.IsInfinite()) {
+        if (x.IsInfinite()) return signed_(xSign ? k.threeQuarterPi64 : k.quarterPi64);
+        return signed_(k.halfPi64);
+    }
+    if (x.IsInfinite()) return xSign ? signed_(k.pi64) : signed_(Extended(0));
+
+    const Extended a = ySign ? -y : y, b = xSign ? -x : x;
+    const int ea = LeadingExponent(a), eb = LeadingExponent(b);
+    if (ea - eb > 500 || eb - ea > 500) {
+        slowEvaluations.fetch_add(1, std::memory_order_relaxed);
+        return SlowAtan2(y, x);
+    }
+    // Scaled together so that the larger is near 1: the ratio is unchanged.
+    const int scale = -(ea > eb ? ea : eb);
+    const DD da = ToDD(ScaleByPowerOfTwo(a, scale)), db = ToDD(ScaleByPowerOfTwo(b, scale));
+    DD angle = a > b ? Add(k.halfPi, Negate(AtanOfRatio(db, da, k))) : AtanOfRatio(da, db, k);
+    if (xSign) angle = Add(k.pi, Negate(angle));
+    // Ziv's test: both ends of the error interval must round alike.
+    const double margin = std::fabs(angle.hi) * kErrorBound;
+    const Extended low = Extended(angle.hi) + Extended(angle.lo - margin);
+    const Extended high = Extended(angle.hi) + Extended(angle.lo + margin);
+    if (!(low == high)) {
+        slowEvaluations.fetch_add(1, std::memory_order_relaxed);
+        return SlowAtan2(y, x);
+    }
+    return signed_(low);
+}
+
+std::uint64_t Atan2SlowEvaluations() { return slowEvaluations.load(std::memory_order_relaxed); }
+
+}  // namespace colour
