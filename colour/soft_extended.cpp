@@ -35,16 +35,19 @@ SoftExtended Zero(bool sign) { return Pack(sign, 0, 0); }
 // What the x87 gives for an invalid operation.
 SoftExtended Indefinite() { return Pack(true, kMaxExponent, SoftExtended::kIntegerBit | kQuietBit); }
 
-// The x87's choice when an operand is NaN: a signalling NaN is made quiet;
-// of two NaNs the one with the larger significand wins, and of two with the
-// same significand the positive one.
+// The x87's choice when an operand is NaN: the result is always quiet; a
+// quiet NaN wins over a signalling one; of two of the same kind the one
+// with the larger significand wins, and of two with the same significand
+// the positive one.
 SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     const auto quiet = [](SoftExtended x) {
         return SoftExtended::FromBits(x.SignExponent(), x.Significand() | kQuietBit);
     };
     if (!a.IsNaN()) return quiet(b);
     if (!b.IsNaN()) return quiet(a);
-    const std::uint64_t sa = a.Significand() | kQuietBit, sb = b.Significand() | kQuietBit;
+    const bool quietA = (a.Significand() & kQuietBit) != 0, quietB = (b.Significand() & kQuietBit) != 0;
+    if (quietA != quietB) return quietA ? a : b;
+    const std::uint64_t sa = a.Significand(), sb = b.Significand();
     if (sa != sb) return quiet(sa > sb ? a : b);
     return quiet(a.SignExponent() < b.SignExponent() ? a : b);
 }

@@ -6,6 +6,7 @@
 // which is close enough for tests with tolerances; the exact comparisons
 // skip themselves there.
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -27,6 +28,7 @@ inline colour::Extended ToExtended(long double x) {
         return colour::Extended::FromBits(se, sig);
     } else {
         const auto hi = static_cast<double>(x);
+        if (!std::isfinite(hi)) return colour::Extended(hi);
         return colour::Extended(hi) + colour::Extended(static_cast<double>(x - hi));
     }
 #else
@@ -45,6 +47,7 @@ inline long double ToLongDouble(colour::Extended x) {
         return result;
     } else {
         const auto hi = static_cast<double>(x);
+        if (!std::isfinite(hi)) return hi;
         return static_cast<long double>(hi) + static_cast<double>(x - colour::Extended(hi));
     }
 #else

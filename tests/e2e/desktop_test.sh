@@ -163,13 +163,14 @@ scale=1
 # default theme.
 theme_env=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
 start_hsv
-background=$("$check" --window "$window" --pixels "-10,-4")  # the window's own background
-if (( 16#${background:1:2} < 0x80 && 16#${background:3:2} < 0x80 && 16#${background:5:2} < 0x80 )); then
+screen_matches "under a dark theme, black captions on the white surface before Draw" --face 30 --blank
+# Read once the window has painted: its own background, outside the panel.
+background=$("$check" --window "$window" --pixels "-10,-4")
+if (( 16#${background:1:2} >= 0x20 && 16#${background:1:2} < 0x80 )); then
     pass "the dark theme is in force (window background $background)"
 else
     fail "the dark theme did not take effect (window background $background)"
 fi
-screen_matches "under a dark theme, black captions on the white surface before Draw" --face 30 --blank
 click 656 176  # "GCBM"
 click 660 340  # "Draw"
 screen_matches "under a dark theme, GCBM then Draw shows face 210, pixel-exact" --face 210

@@ -1,0 +1,146 @@
+// The portable arc tangent against MPFR's correctly rounded one: every
+// pair of arguments the drawing takes, then random ones across the range.
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "colour/arc_tangent.h"
+#include "long_double_bridge.h"
+
+namespace {
+
+using colour::Extended;
+
+// MPFR's atan2 rounded to 64 bits with the extended format's subnormals.
+Extended Reference(Extended y, Extended x) {
+    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
+    mpfr_set_emin(-16444);
+    mpfr_set_emax(16384);
+    mpfr_t my, mx, r;
+    mpfr_inits2(64, my, mx, r, static_cast<mpfr_ptr>(nullptr));
+    const auto load = [](mpfr_t out, Extended v) {
+        const int field = v.SignExponent() & 0x7FFF;
+        mpfr_set_ui_2exp(out, v.Significand(), (field == 0 ? 1 : field) - 16383 - 63, MPFR_RNDN);
+        if (v.IsNegative()) mpfr_neg(out, out, MPFR_RNDN);
+    };
+    load(my, y);
+    load(mx, x);
+    const int inexact = mpfr_check_range(r, mpfr_atan2(r, my, mx, MPFR_RNDN), MPFR_RNDN);
+    mpfr_subnormalize(r, inexact, MPFR_RNDN);
+    // Back through a scaled double pair: hi + lo holds 64 bits exactly.
+    mpfr_exp_t exponent = 0;
+    Extended value = 0;
+    if (!mpfr_zero_p(r)) {
+        mpfr_t scaled, rest;
+        mpfr_inits2(64, scaled, rest, static_cast<mpfr_ptr>(nullptr));
+        exponent = mpfr_get_exp(r);
+        mpfr_mul_2si(scaled, r, -exponent, MPFR_RNDN);  // in [1/2, 1): exact
+        const double hi = mpfr_get_d(scaled, MPFR_RNDN);
+        mpfr_sub_d(rest, scaled, hi, MPFR_RNDN);
+        value = colour::ScaleByPowerOfTwo(Extended(hi) + Extended(mpfr_get_d(rest, MPFR_RNDN)), static_cast<int>(exponent));
+        mpfr_clears(scaled, rest, static_cast<mpfr_ptr>(nullptr));
+    } else if (mpfr_signbit(r)) {
+        value = -Extended(0);
+    }
+    mpfr_clears(my, mx, r, static_cast<mpfr_ptr>(nullptr));
+    mpfr_set_emin(emin);
+    mpfr_set_emax(emax);
+    return value;
+}
+
+bool Same(Extended a, Extended b) { return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand(); }
+
+struct Pair {
+    Extended y, x;
+};
+
+std::vector<Pair> DrawingPairs() {
+    std::vector<Pair> pairs;
+    for (int i = -100; i <= 100; ++i)
+        for (int j = -115; j <= 115; ++j)
+            if (j != 0) pairs.push_back({i, j});
+    for (int l = 1; l <= 58; ++l) {
+        const std::int64_t r = colour::Round(l * (Extended(1732) / 1000));
+        for (int j = 1 - l; j < l; ++j) pairs.push_back({j, static_cast<long long>(r)});
+    }
+    return pairs;
+}
+
+// Where the x87's own arc tangent differs from the correctly rounded one.
+int X87Differences(const std::vector<Pair>& pairs) {
+    int differ = 0;
+    if constexpr (testing_bridge::kLongDoubleIsX87)
+        for (const Pair& p : pairs) {
+            const long double x87 = std::atan2(testing_bridge::ToLongDouble(p.y), testing_bridge::ToLongDouble(p.x));
+            differ += !Same(testing_bridge::ToExtended(x87), Reference(p.y, p.x));
+        }
+    return differ;
+}
+
+TEST(PortableArcTangent, CorrectlyRoundedForEveryPairTheDrawingTakes) {
+    const std::vector<Pair> pairs = DrawingPairs();
+    const std::uint64_t slowBefore = colour::Atan2SlowEvaluations();
+    for (const Pair& p : pairs) {
+        const Extended got = colour::Atan2(p.y, p.x);
+        ASSERT_TRUE(Same(got, Reference(p.y, p.x))) << static_cast<double>(p.y) << ", " << static_cast<double>(p.x);
+    }
+    std::printf("%zu drawing pairs; %llu needed MPFR; the x87 differs from the correctly rounded result in %d\n",
+                pairs.size(), static_cast<unsigned long long>(colour::Atan2SlowEvaluations() - slowBefore),
+                X87Differences(pairs));
+}
+
+TEST(PortableArcTangent, CorrectlyRoundedForRandomArguments) {
+    std::mt19937_64 random(20261216);
+    const auto value = [&](int exponentSpread) {
+        const int exponent = 0x3FFF + static_cast<int>(random() % (2 * exponentSpread + 1)) - exponentSpread;
+        const std::uint16_t se = static_cast<std::uint16_t>(std::clamp(exponent, 1, 0x7FFE) | (random() % 2 ? 0x8000 : 0));
+        return Extended::FromBits(se, random() | Extended::kIntegerBit);
+    };
+    std::vector<Pair> pairs;
+    for (int k = 0; k < 200000; ++k) {
+        const int spread = k % 10 == 0 ? 16000 : k % 10 == 1 ? 600 : 40;  // mostly near each other
+        pairs.push_back({value(spread), value(spread)});
+    }
+    // Subnormals, and both arguments tiny.
+    for (int k = 0; k < 2000; ++k)
+        pairs.push_back({Extended::FromBits(0, random() >> 1), Extended::FromBits(k % 2 ? 0x8001 : 1, random() | Extended::kIntegerBit)});
+    int slow = 0;
+    const std::uint64_t slowBefore = colour::Atan2SlowEvaluations();
+    for (const Pair& p : pairs) {
+        const Extended got = colour::Atan2(p.y, p.x);
+        const Extended want = Reference(p.y, p.x);
+        ASSERT_TRUE(Same(got, want)) << "atan2(" << static_cast<double>(p.y) << ", " << static_cast<double>(p.x) << ")";
+    }
+    slow = static_cast<int>(colour::Atan2SlowEvaluations() - slowBefore);
+    std::printf("%zu random pairs; %d needed MPFR\n", pairs.size(), slow);
+}
+
+TEST(PortableArcTangent, ZerosInfinitiesAndNaN) {
+    const Extended inf = Extended::FromBits(0x7FFF, Extended::kIntegerBit);
+    const Extended pi = colour::kPi;
+    struct Case {
+        Extended y, x;
+        Extended expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0, 1, 0, "+0 over a positive x"},
+        {-Extended(0), 1, -Extended(0), "-0 over a positive x keeps its sign"},
+        {0, -1, pi, "+0 over a negative x is pi"},
+        {-Extended(0), -1, -pi, "-0 over a negative x is -pi"},
+        {0, -Extended(0), pi, "+0 over -0 is pi"},
+        {1, 0, Reference(1, 0), "straight up"},
+        {inf, 5, Reference(1, 0), "infinity over a finite x is pi/2"},
+        {5, -inf, pi, "a finite y over minus infinity is pi"},
+        {-5, inf, -Extended(0), "a negative y over infinity is -0"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Same(colour::Atan2(c.y, c.x), c.expected)) << c.why;
+    EXPECT_TRUE(colour::Atan2(Extended::FromBits(0x7FFF, 0xC000000000000001u), 1).IsNaN());
+}
+
+}  // namespace

@@ -1,0 +1,264 @@
+// The software extended format against the x87 itself, bit for bit: a table
+// of edge cases for every operation, then a million random operand pairs
+// per operation, drawn so that ties, carries into the exponent,
+// cancellation, the extreme exponents, subnormals, signed zeros,
+// infinities and NaNs all come up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "colour/soft_extended.h"
+#include "long_double_bridge.h"
+
+namespace {
+
+using colour::SoftExtended;
+using testing_bridge::ToExtended;
+using testing_bridge::ToLongDouble;
+
+// x87 values as (sign and exponent, significand).
+SoftExtended Bits(std::uint16_t se, std::uint64_t sig) { return SoftExtended::FromBits(se, sig); }
+
+std::string Hex(SoftExtended x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%04x:%016llx", x.SignExponent(), static_cast<unsigned long long>(x.Significand()));
+    return text;
+}
+
+bool Same(SoftExtended a, SoftExtended b) { return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand(); }
+
+// The edge values: zeros, subnormals, the normal range's ends, values
+// around one, infinities, quiet and signalling NaNs with payloads.
+std::vector<SoftExtended> EdgeValues() {
+    const std::uint64_t J = SoftExtended::kIntegerBit;
+    std::vector<SoftExtended> magnitudes = {
+        Bits(0, 0),                            // zero
+        Bits(0, 1),                            // the smallest subnormal
+        Bits(0, 0x7FFFFFFFFFFFFFFF),           // the largest subnormal
+        Bits(0, 0x4000000000000000),           // a subnormal half the smallest normal
+        Bits(1, J),                            // the smallest normal
+        Bits(1, J | 1),
+        Bits(0x3FFF, J),                       // 1
+        Bits(0x3FFF, J | 1),                   // 1 + ulp
+        Bits(0x3FFE, 0xFFFFFFFFFFFFFFFF),      // 1 - ulp/2
+        Bits(0x3FFF, 0xC000000000000000),      // 1.5
+        Bits(0x3FFF, 0xFFFFFFFFFFFFFFFF),      // 2 - ulp
+        Bits(0x4000, J),                       // 2
+        Bits(0x403E, J),                       // 2^63
+        Bits(0x7FFE, 0xFFFFFFFFFFFFFFFF),      // the largest finite
+        Bits(0x7FFE, J),
+        Bits(0x7FFF, J),                       // infinity
+        Bits(0x7FFF, 0xC000000000000000),      // quiet NaN
+        Bits(0x7FFF, 0xC000000000000123),      // quiet NaN with a payload
+        Bits(0x7FFF, 0x8000000000000456),      // signalling NaN
+        Bits(0x2000, 0xAAAAAAAAAAAAAAAA),
+        Bits(0x5FFF, 0x8000000000000001),
+    };
+    std::vector<SoftExtended> values;
+    for (const SoftExtended m : magnitudes) {
+        values.push_back(m);
+        values.push_back(-m);
+    }
+    return values;
+}
+
+// The random operands: each draws a sign, an exponent from one of several
+// ranges and a significand with a pattern that makes ties and carries likely.
+class Operands {
+public:
+    explicit Operands(std::uint64_t seed) : random_(seed) {}
+
+    SoftExtended Next(const SoftExtended* near = nullptr) {
+        const std::uint64_t J = SoftExtended::kIntegerBit;
+        const unsigned kind = Pick(100);
+        std::uint64_t sig = Significand();
+        std::uint16_t exponent;
+        if (kind < 2) return Special();
+        if (kind < 35 && near != nullptr) {
+            // Close to the other operand: cancellation and ties in sums.
+            const int e = near->SignExponent() & 0x7FFF;
+            exponent = static_cast<std::uint16_t>(std::clamp(e + static_cast<int>(Pick(130)) - 65, 0, 0x7FFE));
+            if (Pick(4) == 0) sig = near->Significand() ^ (std::uint64_t{1} << Pick(64));
+        } else if (kind < 50) {
+            exponent = static_cast<std::uint16_t>(Pick(140));  // subnormal and tiny
+        } else if (kind < 60) {
+            exponent = static_cast<std::uint16_t>(0x7FFE - Pick(140));  // near overflow
+        } else if (kind < 65) {
+            exponent = static_cast<std::uint16_t>(0x3FFF - 8200 + Pick(16400));  // products that land at the ends
+        } else {
+            exponent = static_cast<std::uint16_t>(0x3FFF - 70 + Pick(140));
+        }
+        sig = exponent == 0 ? sig & ~J : sig | J;
+        return Bits(static_cast<std::uint16_t>(exponent | (Pick(2) ? 0x8000 : 0)), sig);
+    }
+
+private:
+    unsigned Pick(unsigned n) { return static_cast<unsigned>(random_() % n); }
+
+    std::uint64_t Significand() {
+        switch (Pick(6)) {
+        case 0: return ~std::uint64_t{0} << Pick(64);                 // ones then zeros
+        case 1: return (std::uint64_t{1} << 63) | (~std::uint64_t{0} >> Pick(64));  // a run of ones at the bottom
+        case 2: return (random_() >> Pick(64)) << Pick(40);           // short significands: exact results
+        default: return random_();
+        }
+    }
+
+    SoftExtended Special() {
+        const std::vector<SoftExtended> edges = EdgeValues();
+        return edges[Pick(static_cast<unsigned>(edges.size()))];
+    }
+
+    std::mt19937_64 random_;
+};
+
+constexpr int kPairs = 1'000'000;
+
+struct Operation {
+    const char* name;
+    SoftExtended (*soft)(SoftExtended, SoftExtended);
+    long double (*x87)(long double, long double);
+};
+
+const Operation kOperations[] = {
+    {"+", [](SoftExtended a, SoftExtended b) { return a + b; }, [](long double a, long double b) { return a + b; }},
+    {"-", [](SoftExtended a, SoftExtended b) { return a - b; }, [](long double a, long double b) { return a - b; }},
+    {"*", [](SoftExtended a, SoftExtended b) { return a * b; }, [](long double a, long double b) { return a * b; }},
+    {"/", [](SoftExtended a, SoftExtended b) { return a / b; }, [](long double a, long double b) { return a / b; }},
+};
+
+std::string Mismatch(const char* op, SoftExtended a, SoftExtended b, SoftExtended soft, SoftExtended x87) {
+    return Hex(a) + " " + op + " " + Hex(b) + ": software " + Hex(soft) + ", x87 " + Hex(x87);
+}
+
+class SoftExtendedAgainstX87 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testing_bridge::kLongDoubleIsX87) GTEST_SKIP() << "no x87 here to compare with";
+    }
+};
+
+TEST_F(SoftExtendedAgainstX87, ArithmeticOnEveryPairOfEdgeValues) {
+    const std::vector<SoftExtended> edges = EdgeValues();
+    for (const Operation& op : kOperations)
+        for (const SoftExtended a : edges)
+            for (const SoftExtended b : edges) {
+                const SoftExtended soft = op.soft(a, b);
+                const SoftExtended x87 = ToExtended(op.x87(ToLongDouble(a), ToLongDouble(b)));
+                ASSERT_TRUE(Same(soft, x87)) << Mismatch(op.name, a, b, soft, x87);
+            }
+}
+
+TEST_F(SoftExtendedAgainstX87, ArithmeticOnRandomPairs) {
+    for (const Operation& op : kOperations) {
+        Operands operands(0x5EED0000u + static_cast<unsigned char>(op.name[0]));
+        // How often the results fall into the classes that are easy to get wrong.
+        int subnormal = 0, infinite = 0, nan = 0, zero = 0;
+        for (int k = 0; k < kPairs; ++k) {
+            const SoftExtended a = operands.Next();
+            const SoftExtended b = operands.Next(&a);
+            const SoftExtended soft = op.soft(a, b);
+            const SoftExtended x87 = ToExtended(op.x87(ToLongDouble(a), ToLongDouble(b)));
+            ASSERT_TRUE(Same(soft, x87)) << Mismatch(op.name, a, b, soft, x87) << " (pair " << k << ")";
+            const bool exponentZero = (soft.SignExponent() & 0x7FFF) == 0;
+            subnormal += exponentZero && soft.Significand() != 0;
+            zero += exponentZero && soft.Significand() == 0;
+            infinite += soft.IsInfinite();
+            nan += soft.IsNaN();
+        }
+        std::printf("%s: %d subnormal, %d zero, %d infinite, %d NaN results\n", op.name, subnormal, zero, infinite, nan);
+        EXPECT_GT(subnormal, 1000) << op.name;
+        EXPECT_GT(infinite, 1000) << op.name;
+        EXPECT_GT(nan, 1000) << op.name;
+    }
+}
+
+TEST_F(SoftExtendedAgainstX87, SquareRoots) {
+    std::vector<SoftExtended> values = EdgeValues();
+    Operands operands(0x5EED0001u);
+    for (int k = 0; k < kPairs; ++k) values.push_back(operands.Next());
+    // Perfect squares and their neighbours: exact roots and the cases beside them.
+    for (std::uint64_t n = 1; n < 100000; n += 7) {
+        const SoftExtended square = SoftExtended(static_cast<long long>(n * n));
+        values.push_back(square);
+        values.push_back(Bits(square.SignExponent(), square.Significand() + 1));
+        if (square.Significand() != SoftExtended::kIntegerBit)  // else the integer bit would go
+            values.push_back(Bits(square.SignExponent(), square.Significand() - 1));
+    }
+    for (const SoftExtended x : values) {
+        const SoftExtended soft = colour::Sqrt(x);
+        const SoftExtended x87 = ToExtended(std::sqrt(ToLongDouble(x)));
+        ASSERT_TRUE(Same(soft, x87)) << "sqrt " << Hex(x) << ": software " << Hex(soft) << ", x87 " << Hex(x87);
+    }
+}
+
+TEST_F(SoftExtendedAgainstX87, Comparisons) {
+    std::vector<std::pair<SoftExtended, SoftExtended>> pairs;
+    const std::vector<SoftExtended> edges = EdgeValues();
+    for (const SoftExtended a : edges)
+        for (const SoftExtended b : edges) pairs.emplace_back(a, b);
+    Operands operands(0x5EED0002u);
+    for (int k = 0; k < kPairs; ++k) {
+        const SoftExtended a = operands.Next();
+        pairs.emplace_back(a, k % 8 == 0 ? a : operands.Next(&a));
+    }
+    for (const auto& [a, b] : pairs) {
+        const long double x = ToLongDouble(a), y = ToLongDouble(b);
+        ASSERT_EQ(a < b, x < y) << Hex(a) << " < " << Hex(b);
+        ASSERT_EQ(a <= b, x <= y) << Hex(a) << " <= " << Hex(b);
+        ASSERT_EQ(a == b, x == y) << Hex(a) << " == " << Hex(b);
+        ASSERT_EQ(a > b, x > y) << Hex(a) << " > " << Hex(b);
+    }
+}
+
+std::uint64_t DoubleBits(double d) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+TEST_F(SoftExtendedAgainstX87, ConversionsToAndFromDouble) {
+    std::vector<SoftExtended> values = EdgeValues();
+    // Around double's range ends and its rounding points.
+    for (int e : {-1075, -1074, -1073, -1060, -1023, -1022, -1021, 0, 1023, 1024})
+        for (std::uint64_t sig : {SoftExtended::kIntegerBit, SoftExtended::kIntegerBit | 0x400, SoftExtended::kIntegerBit | 0x401,
+                                  SoftExtended::kIntegerBit | 0x3FF, SoftExtended::kIntegerBit | 0xC00, ~std::uint64_t{0}})
+            for (int sign : {0, 0x8000})
+                values.push_back(Bits(static_cast<std::uint16_t>((0x3FFF + e) | sign), sig));
+    Operands operands(0x5EED0003u);
+    for (int k = 0; k < kPairs; ++k) {
+        SoftExtended x = operands.Next();
+        // Mostly within and around double's range.
+        if (k % 2 == 0) x = Bits(static_cast<std::uint16_t>((x.SignExponent() & 0x8000) | (0x3FFF - 1100 + k % 2200)),
+                                 x.Significand() | SoftExtended::kIntegerBit);
+        values.push_back(x);
+    }
+    for (const SoftExtended x : values) {
+        const double soft = static_cast<double>(x);
+        const double x87 = static_cast<double>(ToLongDouble(x));
+        ASSERT_EQ(DoubleBits(soft), DoubleBits(x87)) << "to double " << Hex(x);
+        // Back again, exactly, for every double.
+        const SoftExtended back = SoftExtended(x87);
+        const SoftExtended x87Back = ToExtended(static_cast<long double>(x87));
+        ASSERT_TRUE(Same(back, x87Back)) << "from double " << DoubleBits(x87);
+    }
+    for (const double d : {0x1p-1074, -0x1p-1074, 0x1p-1023, 0x0.fffffffffffffp-1022, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::signaling_NaN()})
+        ASSERT_TRUE(Same(SoftExtended(d), ToExtended(static_cast<long double>(d)))) << "from double " << d;
+}
+
+TEST_F(SoftExtendedAgainstX87, ConversionsFromIntegers) {
+    std::mt19937_64 random(0x5EED0004u);
+    std::vector<long long> values = {0, 1, -1, std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    for (int k = 0; k < 100000; ++k) values.push_back(static_cast<long long>(random()) >> (k % 64));
+    for (const long long n : values)
+        ASSERT_TRUE(Same(SoftExtended(n), ToExtended(static_cast<long double>(n)))) << n;
+}
+
+}  // namespace
