@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bench/transcendental_arguments.h"
+#include "colour/arc_tangent.h"
 #include "colour/hls.h"
 #include "colour/hsv.h"
 #include "gui/t_application.h"
@@ -54,6 +57,22 @@ void BM_TranscendentalFloor(benchmark::State& state) {
     state.counters["sqrt"] = static_cast<double>(a.roots.size());
 }
 BENCHMARK(BM_TranscendentalFloor)->Unit(benchmark::kMillisecond);
+
+// The program's own arc tangent (the x87's on the native path, the
+// correctly rounded one on the portable path) over the distinct pairs that
+// one Draw takes.
+void BM_ArcTangent(benchmark::State& state) {
+    std::vector<std::pair<colour::Extended, colour::Extended>> pairs;
+    for (int i = 0; i <= 100; ++i)
+        for (int j = -115; j <= 115; ++j)
+            if (j != 0 && std::abs(j) * 200 + i * 115 < 115 * 200) pairs.emplace_back(i, j);
+    for (int l = 1; l <= 58; ++l)
+        for (int j = 0; j < l; ++j) pairs.emplace_back(j, static_cast<long long>(colour::Round(l * (colour::Extended(1732) / 1000))));
+    for (auto _ : state)
+        for (const auto& [y, x] : pairs) benchmark::DoNotOptimize(colour::Atan2(y, x));
+    state.counters["atan2"] = static_cast<double>(pairs.size());
+}
+BENCHMARK(BM_ArcTangent)->Unit(benchmark::kMillisecond);
 
 void BM_PlanView(benchmark::State& state) {
     TBitmap bitmap = Surface();

@@ -7,6 +7,7 @@
 #include <bit>
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 namespace colour {
 
@@ -57,6 +58,13 @@ DD Add(DD a, DD b) {
     s = QuickTwoSum(s.hi, s.lo);
     s.lo += t.lo;
     return QuickTwoSum(s.hi, s.lo);
+}
+
+// For sums without cancellation (the terms differ in size or have the same
+// sign): one exact sum of the high parts, the low parts added plainly.
+DD AddUncancelled(DD a, DD b) {
+    const DD s = TwoSum(a.hi, b.hi);
+    return QuickTwoSum(s.hi, s.lo + (a.lo + b.lo));
 }
 
 DD Negate(DD a) { return {-a.hi, -a.lo}; }
@@ -188,29 +196,81 @@ const Constants& Table() {
 
 std::atomic<std::uint64_t> slowEvaluations{0};
 
-// An extended real in (0, 2^1) as a double-double, exactly.
-DD ToDD(Extended x) {
-    const double hi = static_cast<double>(x);
-    return {hi, static_cast<double>(x - Extended(hi))};  // the rest has at most 11 bits
+// 2^n as a double, for n within the normal range.
+double PowerOfTwo(int n) { return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52); }
+
+// A finite, non-zero extended real times 2^scale as a double-double,
+// exactly: the top 53 bits of the significand and the other 11. The
+// scaled value must lie within double's normal range.
+DD ScaledToDD(Extended x, int scale) {
+    const std::uint64_t sig = x.Significand();
+    const int lead = LeadingExponent(x) + scale;  // of the leading bit
+    const int shift = std::countl_zero(sig);    // subnormals have leading zeros
+    const std::uint64_t normal = sig << shift;
+    const double hi = static_cast<double>(normal >> 11) * PowerOfTwo(lead - 52);
+    const double lo = static_cast<double>(normal & 0x7FF) * PowerOfTwo(lead - 63);
+    return QuickTwoSum(hi, lo);
 }
 
-// atan(a / b) for 0 < a <= b, both scaled into double's range: the table
-// entry nearest the ratio plus the series for what is left,
-// atan(t) = atan(c) + atan((t - c) / (1 + t c)), |(t - c) / (1 + t c)| <= 1/128.
+// atan(a / b) for 0 < a <= b, as atan(c) + atan((a - c b) / (b + c a)) with
+// c = k / 64 nearest a / b (so the second ratio is at most 1/128 in size),
+// and atan(u) = u (1 - v/3 + v^2/5 - v^3/7 + v^4 T), v = u^2, with the
+// tail T (down to v^7/15) in doubles: v^4 is below 2^-56, so its rounding
+// is far below the result's error bound; the three terms before it and
+// the rest in double-double.
 DD AtanOfRatio(DD a, DD b, const Constants& k) {
-    const DD t = Divide(a, b);
-    const int step = static_cast<int>(std::lround(t.hi * kSteps));
+    const int step = static_cast<int>(std::lround(a.hi / b.hi * kSteps));
     const double c = static_cast<double>(step) / kSteps;  // exact
-    const DD u = Divide(Add(t, {-c, 0}), Add({1, 0}, Multiply(t, {c, 0})));
+    const DD u = Divide(Add(a, Negate(Multiply({c, 0}, b))), Add(b, Multiply({c, 0}, a)));
     const DD v = Multiply(u, u);
-    DD sum = k.series[7];
-    for (int n = 6; n >= 0; --n) sum = Add(k.series[n], Multiply(v, sum));
-    return Add(k.atanOfStep[step], Multiply(u, sum));
+    const double w = v.hi;
+    const double tail = 1.0 / 9 - w * (1.0 / 11 - w * (1.0 / 13 - w * (1.0 / 15)));
+    // Each term is at least 2^14 times the rest of the sum after it.
+    DD sum = AddUncancelled(k.series[3], Multiply(v, {tail, 0}));
+    for (int n = 2; n >= 0; --n) sum = AddUncancelled(k.series[n], Multiply(v, sum));
+    // atan(c) is at least twice |atan(u)| unless c is 0.
+    return AddUncancelled(k.atanOfStep[step], Multiply(u, sum));
 }
 
 // The relative error of the fast evaluation is below 2^-95; the rounding
 // test allows for 2^-88.
-constexpr double kErrorBound = 0x1p-88;
+constexpr int kMarginBits = 88;
+
+__extension__ typedef unsigned __int128 U128;
+
+// hi + lo rounded to the nearest extended real, when every value within a
+// relative 2^-88 of it rounds the same way; nothing when one might not.
+// hi is positive and normal, |lo| at most half an ulp of hi.
+std::optional<Extended> RoundIfDecided(DD value) {
+    const std::uint64_t hiBits = std::bit_cast<std::uint64_t>(value.hi);
+    const int hiExponent = static_cast<int>((hiBits >> 52) & 0x7FF) - 1023;
+    const std::uint64_t hiMantissa = (hiBits & 0xFFFFFFFFFFFFFu) | (std::uint64_t{1} << 52);
+    // value * 2^(127 - hiExponent) as a 128-bit integer: hi exactly, lo to
+    // the nearest unit (2^-127 relative, far inside the margin).
+    const U128 high = static_cast<U128>(hiMantissa) << 75;
+    const double loUnits = value.lo * PowerOfTwo(127 - hiExponent);  // |lo| < 2^75 units
+    const auto loMagnitude = static_cast<U128>(static_cast<std::uint64_t>(std::fabs(loUnits) * 0x1p-11)) << 11;
+    U128 total = value.lo < 0 ? high - loMagnitude : high + loMagnitude;
+    int exponent = hiExponent;
+    if (!(total >> 127)) {  // lo took it below a power of two
+        total <<= 1;
+        --exponent;
+    }
+    const auto top = static_cast<std::uint64_t>(total >> 64);
+    const auto rest = static_cast<std::uint64_t>(total);
+    const std::uint64_t margin = std::uint64_t{1} << (127 - kMarginBits);  // 2^-88 of the value
+    const std::uint64_t half = std::uint64_t{1} << 63;
+    const std::uint64_t distance = rest > half ? rest - half : half - rest;
+    // Undecided near a midpoint, and just above a power of two, where the
+    // spacing below is finer.
+    if (distance <= margin || (top == Extended::kIntegerBit && rest <= margin)) return std::nullopt;
+    std::uint64_t sig = top + (rest > half ? 1 : 0);
+    if (sig == 0) {  // carried into the next power of two
+        sig = Extended::kIntegerBit;
+        ++exponent;
+    }
+    return Extended::FromBits(static_cast<std::uint16_t>(exponent + kBias), sig);
+}
 
 }  // namespace
 
@@ -236,18 +296,15 @@ Extended Atan2(Extended y, Extended x) {
     }
     // Scaled together so that the larger is near 1: the ratio is unchanged.
     const int scale = -(ea > eb ? ea : eb);
-    const DD da = ToDD(ScaleByPowerOfTwo(a, scale)), db = ToDD(ScaleByPowerOfTwo(b, scale));
-    DD angle = a > b ? Add(k.halfPi, Negate(AtanOfRatio(db, da, k))) : AtanOfRatio(da, db, k);
-    if (xSign) angle = Add(k.pi, Negate(angle));
-    // Ziv's test: both ends of the error interval must round alike.
-    const double margin = std::fabs(angle.hi) * kErrorBound;
-    const Extended low = Extended(angle.hi) + Extended(angle.lo - margin);
-    const Extended high = Extended(angle.hi) + Extended(angle.lo + margin);
-    if (!(low == high)) {
-        slowEvaluations.fetch_add(1, std::memory_order_relaxed);
-        return SlowAtan2(y, x);
-    }
-    return signed_(low);
+    const DD da = ScaledToDD(a, scale), db = ScaledToDD(b, scale);
+    // pi/2 - atan(t) for t <= 1 and pi - angle for angle <= pi/2 at least
+    // halve nothing: no cancellation to speak of.
+    DD angle = a > b ? AddUncancelled(k.halfPi, Negate(AtanOfRatio(db, da, k))) : AtanOfRatio(da, db, k);
+    if (xSign) angle = AddUncancelled(k.pi, Negate(angle));
+    // Ziv's test: every value within the error bound must round alike.
+    if (const std::optional<Extended> rounded = RoundIfDecided(angle)) return signed_(*rounded);
+    slowEvaluations.fetch_add(1, std::memory_order_relaxed);
+    return SlowAtan2(y, x);
 }
 
 std::uint64_t Atan2SlowEvaluations() { return slowEvaluations.load(std::memory_order_relaxed); }

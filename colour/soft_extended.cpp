@@ -157,15 +157,15 @@ SoftExtended SubtractMagnitudes(Parts a, Parts b, bool sign) {
 
 }  // namespace
 
-SoftExtended::SoftExtended(long long value) {
-    if (value == 0) return;
+SoftExtended detail::FromInt64(long long value) {
+    if (value == 0) return Zero(false);
     const bool sign = value < 0;
     const std::uint64_t magnitude = sign ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     const int shift = std::countl_zero(magnitude);
-    *this = Pack(sign, static_cast<std::uint32_t>(kBias + 63 - shift), magnitude << shift);
+    return Pack(sign, static_cast<std::uint32_t>(kBias + 63 - shift), magnitude << shift);
 }
 
-SoftExtended::SoftExtended(double value) {
+SoftExtended detail::FromDouble(double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const bool sign = bits >> 63;
@@ -173,19 +173,15 @@ SoftExtended::SoftExtended(double value) {
     const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
     if (exponent == 0x7FF) {
         // A NaN keeps its payload and becomes quiet, as the x87 loads it.
-        *this = fraction == 0 ? Infinity(sign) : Pack(sign, kMaxExponent, kIntegerBit | kQuietBit | (fraction << 11));
-        return;
+        return fraction == 0 ? Infinity(sign)
+                             : Pack(sign, kMaxExponent, SoftExtended::kIntegerBit | kQuietBit | (fraction << 11));
     }
     if (exponent == 0) {
-        if (fraction == 0) {
-            *this = Zero(sign);
-            return;
-        }
+        if (fraction == 0) return Zero(sign);
         const int shift = std::countl_zero(fraction);  // 12 or more
-        *this = Pack(sign, static_cast<std::uint32_t>(kBias - 1022 - (shift - 11)), fraction << shift);
-        return;
+        return Pack(sign, static_cast<std::uint32_t>(kBias - 1022 - (shift - 11)), fraction << shift);
     }
-    *this = Pack(sign, static_cast<std::uint32_t>(exponent - 1023 + kBias), kIntegerBit | (fraction << 11));
+    return Pack(sign, static_cast<std::uint32_t>(exponent - 1023 + kBias), SoftExtended::kIntegerBit | (fraction << 11));
 }
 
 namespace {
@@ -239,7 +235,7 @@ SoftExtended::operator double() const {
     return result;
 }
 
-SoftExtended operator+(SoftExtended a, SoftExtended b) {
+SoftExtended detail::Add(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const Parts pa = Unpack(a), pb = Unpack(b);
     if (a.IsInfinite() || b.IsInfinite()) {
@@ -252,12 +248,12 @@ SoftExtended operator+(SoftExtended a, SoftExtended b) {
     return pa.sign == pb.sign ? AddMagnitudes(pa, pb, pa.sign) : SubtractMagnitudes(pa, pb, pa.sign);
 }
 
-SoftExtended operator-(SoftExtended a, SoftExtended b) {
+SoftExtended detail::Subtract(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
-    return a + (-b);
+    return detail::Add(a, -b);
 }
 
-SoftExtended operator*(SoftExtended a, SoftExtended b) {
+SoftExtended detail::Multiply(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     Parts pa = Unpack(a), pb = Unpack(b);
     const bool sign = pa.sign != pb.sign;
@@ -277,7 +273,7 @@ SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return RoundPack(sign, exponent, static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product));
 }
 
-SoftExtended operator/(SoftExtended a, SoftExtended b) {
+SoftExtended detail::Divide(SoftExtended a, SoftExtended b) {
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     Parts pa = Unpack(a), pb = Unpack(b);
     const bool sign = pa.sign != pb.sign;
@@ -333,32 +329,6 @@ SoftExtended Sqrt(SoftExtended x) {
     return RoundPack(false, half + kBias, root, extra);
 }
 
-bool operator==(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) return false;
-    if (a.Significand() == 0 && b.Significand() == 0) return true;
-    return a.SignExponent() == b.SignExponent() && a.Significand() == b.Significand();
-}
-
-namespace {
-
-// For canonical encodings the magnitude orders as (exponent, significand).
-bool MagnitudeLess(SoftExtended a, SoftExtended b) {
-    const std::uint32_t ea = a.SignExponent() & 0x7FFFu, eb = b.SignExponent() & 0x7FFFu;
-    return ea != eb ? ea < eb : a.Significand() < b.Significand();
-}
-
-}  // namespace
-
-bool operator<(SoftExtended a, SoftExtended b) {
-    if (a.IsNaN() || b.IsNaN()) return false;
-    const bool za = a.Significand() == 0, zb = b.Significand() == 0;
-    if (za && zb) return false;
-    if (a.IsNegative() != b.IsNegative()) return a.IsNegative();
-    return a.IsNegative() ? MagnitudeLess(b, a) : MagnitudeLess(a, b);
-}
-
-bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
-
 namespace {
 
 // Magnitude of x as an integer, rounded or truncated, with saturation; the
@@ -382,7 +352,7 @@ std::int64_t ToInt64(SoftExtended x, bool round) {
 }  // namespace
 
 std::int64_t RoundToInt64(SoftExtended x) { return ToInt64(x, true); }
-std::int64_t TruncToInt64(SoftExtended x) { return ToInt64(x, false); }
+std::int64_t detail::TruncToInt64(SoftExtended x) { return ToInt64(x, false); }
 
 SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
     if (x.IsNaN() || x.IsInfinite() || x.Significand() == 0) return x;

@@ -19,8 +19,8 @@ public:
     // Exact: every int, int64 and double is an extended real.
     SoftExtended(int value) : SoftExtended(static_cast<long long>(value)) {}  // NOLINT: implicit, as for long double
     SoftExtended(long value) : SoftExtended(static_cast<long long>(value)) {}  // NOLINT
-    SoftExtended(long long value);  // NOLINT
-    SoftExtended(double value);     // NOLINT
+    inline SoftExtended(long long value);  // NOLINT
+    inline SoftExtended(double value);     // NOLINT
 
     // Rounded to nearest, ties to even, as the x87 stores a double.
     explicit operator double() const;
@@ -34,18 +34,31 @@ public:
     constexpr std::uint16_t SignExponent() const { return se_; }
     constexpr std::uint64_t Significand() const { return sig_; }
 
-    friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator*(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator/(SoftExtended a, SoftExtended b);
+    friend inline SoftExtended operator+(SoftExtended a, SoftExtended b);
+    friend inline SoftExtended operator-(SoftExtended a, SoftExtended b);
+    friend inline SoftExtended operator*(SoftExtended a, SoftExtended b);
+    friend inline SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a) { return FromBits(a.se_ ^ 0x8000u, a.sig_); }
     SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
     SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
 
     // Ordered comparisons are false when either side is NaN; -0 equals +0.
-    friend bool operator==(SoftExtended a, SoftExtended b);
-    friend bool operator<(SoftExtended a, SoftExtended b);
-    friend bool operator<=(SoftExtended a, SoftExtended b);
+    friend bool operator==(SoftExtended a, SoftExtended b) {
+        if (a.IsNaN() || b.IsNaN()) return false;
+        if (a.sig_ == 0 && b.sig_ == 0) return true;  // +0 and -0
+        return a.se_ == b.se_ && a.sig_ == b.sig_;
+    }
+    friend bool operator<(SoftExtended a, SoftExtended b) {
+        if (a.IsNaN() || b.IsNaN()) return false;
+        if (a.sig_ == 0 && b.sig_ == 0) return false;
+        if (a.IsNegative() != b.IsNegative()) return a.IsNegative();
+        // For canonical encodings the magnitude orders as (exponent, significand).
+        const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
+        const bool less = ea != eb ? ea < eb : a.sig_ < b.sig_;
+        const bool equal = ea == eb && a.sig_ == b.sig_;
+        return a.IsNegative() ? !less && !equal : less;
+    }
+    friend bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
     friend bool operator!=(SoftExtended a, SoftExtended b) { return !(a == b); }
     friend bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
     friend bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
@@ -66,9 +79,186 @@ SoftExtended Sqrt(SoftExtended x);
 // Round to nearest, ties to even, and truncation toward zero, to a 64-bit
 // integer: NaN gives 0 and values beyond the range saturate.
 std::int64_t RoundToInt64(SoftExtended x);
-std::int64_t TruncToInt64(SoftExtended x);
+inline std::int64_t TruncToInt64(SoftExtended x);
 
 // x * 2^n, exactly where the result is representable (rounded otherwise).
 SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n);
+
+// ---- The common cases inline: normal operands whose result is normal, the
+// conversions of normal doubles and of integers. Everything else (zeros,
+// subnormals, infinities, NaNs, overflow, far-apart exponents) goes to the
+// general routines, which give the same result for the common cases too.
+
+namespace detail {
+
+SoftExtended Add(SoftExtended a, SoftExtended b);
+SoftExtended Subtract(SoftExtended a, SoftExtended b);
+SoftExtended Multiply(SoftExtended a, SoftExtended b);
+SoftExtended Divide(SoftExtended a, SoftExtended b);
+SoftExtended FromInt64(long long value);
+SoftExtended FromDouble(double value);
+std::int64_t TruncToInt64(SoftExtended x);
+
+__extension__ typedef unsigned __int128 U128;
+
+inline constexpr std::uint64_t kHalf = 0x8000000000000000u;
+
+// Exponent fields 1 to 0x7FFD: normal, with room for one carry.
+inline bool Ordinary(std::uint32_t exponent) { return exponent - 1u < 0x7FFDu; }
+
+// Rounds sig.extra to nearest, ties to even, at exponent; nothing (a zero
+// significand) when the result would leave the ordinary range.
+inline SoftExtended RoundOrdinary(std::uint16_t sign, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra) {
+    const bool up = extra > kHalf || (extra == kHalf && (sig & 1u));
+    if (up && ++sig == 0) {
+        sig = SoftExtended::kIntegerBit;
+        ++exponent;
+    }
+    if (!Ordinary(static_cast<std::uint32_t>(exponent))) return SoftExtended::FromBits(0, 0);
+    return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | static_cast<std::uint32_t>(exponent)), sig);
+}
+
+// a + b for ordinary a and b of the same sign, ea >= eb.
+inline SoftExtended SumOrdinary(std::uint16_t sign, std::int32_t ea, std::uint64_t sa, std::int32_t eb, std::uint64_t sb) {
+    const int d = ea - eb;
+    const std::uint64_t shifted = sb >> d;
+    std::uint64_t extra = d == 0 ? 0 : sb << (64 - d);  // exactly the bits shifted out
+    const U128 sum = static_cast<U128>(sa) + shifted;
+    std::uint64_t sig = static_cast<std::uint64_t>(sum);
+    if (sum >> 64) {
+        extra = (sig << 63) | (extra >> 1) | (extra & 1u);
+        sig = (sig >> 1) | SoftExtended::kIntegerBit;
+        ++ea;
+    }
+    return RoundOrdinary(sign, ea, sig, extra);
+}
+
+// |a| - |b| for ordinary a and b with |a| > |b|, ea >= eb: exact in 128 bits.
+inline SoftExtended DifferenceOrdinary(std::uint16_t sign, std::int32_t ea, std::uint64_t sa, std::int32_t eb, std::uint64_t sb) {
+    const int d = ea - eb;
+    const U128 big = static_cast<U128>(sa) << 64;
+    const U128 small = (static_cast<U128>(sb) << 64) >> d;
+    const U128 difference = big - small;
+    const auto high = static_cast<std::uint64_t>(difference >> 64);
+    if (high == 0) return SoftExtended::FromBits(0, 0);  // deep cancellation: the general routine
+    const int shift = __builtin_clzll(high);
+    const U128 normal = difference << shift;
+    return RoundOrdinary(sign, ea - shift, static_cast<std::uint64_t>(normal >> 64), static_cast<std::uint64_t>(normal));
+}
+
+}  // namespace detail
+
+inline SoftExtended::SoftExtended(long long value) {
+    if (value > 0) {
+        const auto magnitude = static_cast<std::uint64_t>(value);
+        const int shift = __builtin_clzll(magnitude);
+        *this = FromBits(static_cast<std::uint16_t>(16383 + 63 - shift), magnitude << shift);
+    } else if (value != 0) {
+        *this = detail::FromInt64(value);
+    }
+}
+
+inline SoftExtended::SoftExtended(double value) {
+    std::uint64_t bits;
+    __builtin_memcpy(&bits, &value, sizeof bits);
+    const auto exponent = static_cast<std::uint32_t>((bits >> 52) & 0x7FF);
+    if (exponent - 1u < 0x7FEu) {  // normal
+        se_ = static_cast<std::uint16_t>(((bits >> 48) & 0x8000u) | (exponent - 1023 + 16383));
+        sig_ = kIntegerBit | (bits << 11);
+    } else {
+        *this = detail::FromDouble(value);
+    }
+}
+
+inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
+    if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
+        const auto sign = static_cast<std::uint16_t>(a.se_ & 0x8000u);
+        const int d = static_cast<int>(ea) - static_cast<int>(eb);
+        SoftExtended r;
+        if (((a.se_ ^ b.se_) & 0x8000u) == 0) {
+            if (d >= 0 && d < 64)
+                r = detail::SumOrdinary(sign, static_cast<std::int32_t>(ea), a.sig_, static_cast<std::int32_t>(eb), b.sig_);
+            else if (d < 0 && d > -64)
+                r = detail::SumOrdinary(sign, static_cast<std::int32_t>(eb), b.sig_, static_cast<std::int32_t>(ea), a.sig_);
+        } else if (d > 0 || (d == 0 && a.sig_ > b.sig_)) {
+            if (d < 64)
+                r = detail::DifferenceOrdinary(sign, static_cast<std::int32_t>(ea), a.sig_, static_cast<std::int32_t>(eb), b.sig_);
+        } else if (d < 0 || (d == 0 && b.sig_ > a.sig_)) {
+            if (d > -64)
+                r = detail::DifferenceOrdinary(static_cast<std::uint16_t>(b.se_ & 0x8000u), static_cast<std::int32_t>(eb),
+                                               b.sig_, static_cast<std::int32_t>(ea), a.sig_);
+        }
+        if (r.sig_ != 0) return r;
+    }
+    return detail::Add(a, b);
+}
+
+inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    if (b.IsNaN()) return detail::Subtract(a, b);  // a NaN keeps its sign
+    return a + (-b);
+}
+
+inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
+    if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
+        detail::U128 product = static_cast<detail::U128>(a.sig_) * b.sig_;
+        std::int32_t exponent = static_cast<std::int32_t>(ea + eb) - 16383 + 1;
+        if (!(product >> 127)) {
+            product <<= 1;
+            --exponent;
+        }
+        const SoftExtended r = detail::RoundOrdinary(static_cast<std::uint16_t>((a.se_ ^ b.se_) & 0x8000u), exponent,
+                                                     static_cast<std::uint64_t>(product >> 64),
+                                                     static_cast<std::uint64_t>(product));
+        if (r.sig_ != 0) return r;
+    }
+    return detail::Multiply(a, b);
+}
+
+inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
+    if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
+        using detail::U128;
+        // The numerator is placed so that the quotient has its integer bit at 63.
+        const bool shifted = a.sig_ < b.sig_;
+        const U128 numerator = static_cast<U128>(a.sig_) << (shifted ? 64 : 63);
+        std::int32_t exponent = static_cast<std::int32_t>(ea) - static_cast<std::int32_t>(eb) + 16383 - (shifted ? 1 : 0);
+        // The quotient from doubles, good to about 2^13, corrected once from
+        // the remainder (good to one), then made exact: no 128-bit division.
+        const double divisor = static_cast<double>(b.sig_);
+        const double estimate = static_cast<double>(a.sig_) / divisor * (shifted ? 0x1p64 : 0x1p63);
+        std::uint64_t q = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+        __extension__ typedef __int128 I128;
+        auto remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);  // |remainder| < 2^78
+        q += static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 / divisor));
+        remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);
+        while (remainder < 0) {
+            --q;
+            remainder += b.sig_;
+        }
+        while (remainder >= static_cast<I128>(b.sig_)) {
+            ++q;
+            remainder -= b.sig_;
+        }
+        const auto r = static_cast<std::uint64_t>(remainder);
+        // Twice the remainder against the divisor tells half, more or less.
+        const U128 twice = static_cast<U128>(r) << 1;
+        const std::uint64_t extra = r == 0 ? 0 : twice == b.sig_ ? detail::kHalf : twice > b.sig_ ? detail::kHalf | 1u : 1u;
+        const SoftExtended result = detail::RoundOrdinary(static_cast<std::uint16_t>((a.se_ ^ b.se_) & 0x8000u), exponent, q, extra);
+        if (result.sig_ != 0) return result;
+    }
+    return detail::Divide(a, b);
+}
+
+inline std::int64_t TruncToInt64(SoftExtended x) {
+    const std::uint32_t exponent = x.SignExponent() & 0x7FFFu;
+    if (exponent >= 16383 && exponent < 16383 + 63) {  // 1 <= |x| < 2^63
+        const auto magnitude = static_cast<std::int64_t>(x.Significand() >> (16383 + 63 - exponent));
+        return x.IsNegative() ? -magnitude : magnitude;
+    }
+    if (exponent < 16383 && !x.IsNaN()) return 0;  // |x| < 1
+    return detail::TruncToInt64(x);
+}
 
 }  // namespace colour

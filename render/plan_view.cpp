@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "colour/arc_tangent.h"
 #include "colour/extended.h"
@@ -65,8 +64,10 @@ colour::TColor ColourOf(double hue, double saturation) {
 // What a point shares with its mirror image across the horizontal axis:
 // the arc tangent is odd in its first argument, bit for bit, so the angle of
 // (j, -i) is the negated angle of (j, i), and the root depends on |i| alone.
+// Both hues are kept as the conversion takes them.
 struct Shared {
-    Extended angle;
+    double hueAbove;  // of (j, i)
+    double hueBelow;  // of (j, -i)
     double saturation;
 };
 
@@ -81,24 +82,27 @@ void DrawPlanView(TCanvas& canvas, int imageHeight) {
         return std::max(rows.highest, -rows.lowest);
     };
     // Each distinct arc tangent and square root once, for the rows i >= 0,
-    // before any pixel: the rows below the centre take their mirror's.
-    std::vector<Shared> shared(static_cast<std::size_t>(kRows + 1) * (2 * kColumns + 1));
-    const auto at = [&](int i, int j) -> Shared& {
-        return shared[static_cast<std::size_t>(i) * (2 * kColumns + 1) + static_cast<std::size_t>(j + kColumns)];
-    };
+    // before any pixel. Scratch for one Draw, filled afresh every time: kept
+    // in static storage so that a Draw neither allocates nor faults in fresh
+    // pages for it.
+    static std::array<std::array<Shared, 2 * kColumns + 1>, kRows + 1> shared;
     for (int i = 0; i <= kRows; ++i)
-        for (int j = -kColumns; j <= kColumns; ++j)
-            if (i <= reach(j)) at(i, j) = {j != 0 ? AngleAt(i, j) : Extended(0), SaturationAt(i, j)};
+        for (int j = -kColumns; j <= kColumns; ++j) {
+            if (i > reach(j)) continue;
+            const Extended angle = j != 0 ? AngleAt(i, j) : Extended(0);
+            shared[static_cast<std::size_t>(i)][static_cast<std::size_t>(j + kColumns)] = {
+                static_cast<double>(HueOf(i, j, angle)), static_cast<double>(HueOf(-i, j, -angle)),
+                SaturationAt(i, j)};
+        }
 
     // Bottom row first, left to right: the order in which pixels are written.
     for (int i = -kRows; i <= kRows; ++i) {
-        const int mirror = i < 0 ? -i : i;
+        const auto& row = shared[static_cast<std::size_t>(i < 0 ? -i : i)];
         for (int j = -kColumns; j <= kColumns; ++j) {
             const Rows rows = inside[j + kColumns];
             if (i < rows.lowest || i > rows.highest) continue;
-            const Shared& point = at(mirror, j);
-            const Extended angle = i < 0 ? -point.angle : point.angle;
-            canvas.SetPixel(j + kCentreX, cy - i, ColourOf(static_cast<double>(HueOf(i, j, angle)), point.saturation));
+            const Shared& point = row[static_cast<std::size_t>(j + kColumns)];
+            canvas.SetPixel(j + kCentreX, cy - i, ColourOf(i < 0 ? point.hueBelow : point.hueAbove, point.saturation));
         }
     }
 }
