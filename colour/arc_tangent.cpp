@@ -75,13 +75,15 @@ DD Multiply(DD a, DD b) {
     return QuickTwoSum(p.hi, p.lo);
 }
 
+// One correction step: a - q1 b is formed exactly in its high part, so
+// the second quotient carries the rest to about 2^-104.
 DD Divide(DD a, DD b) {
     const double q1 = a.hi / b.hi;
-    DD r = Add(a, Negate(Multiply({q1, 0}, b)));
-    const double q2 = r.hi / b.hi;
-    r = Add(r, Negate(Multiply({q2, 0}, b)));
-    const double q3 = r.hi / b.hi;
-    return Add(QuickTwoSum(q1, q2), {q3, 0});
+    const DD p = Multiply({q1, 0}, b);
+    const DD s = TwoSum(a.hi, -p.hi);
+    const double rest = ((s.lo - p.lo) + a.lo);
+    const double q2 = (s.hi + rest) / b.hi;
+    return QuickTwoSum(q1, q2);
 }
 
 // ---- Conversions between the extended format and MPFR, exactly.

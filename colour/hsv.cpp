@@ -32,9 +32,11 @@ void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, st
     // each in exactly this form: rewriting one, for example p as
     // V - S * V, changes its last bit and with it some channels. Each
     // sector needs two of the three.
-    const auto p = [&] { return (1 - Extended(S)) * V; };
-    const auto q = [&] { return (1 - f * S) * V; };
-    const auto t = [&] { return (1 - (1 - f) * S) * V; };
+    const Extended s = S;  // exact: every double is an extended real
+    const Extended v = V;
+    const auto p = [&] { return (1 - s) * v; };
+    const auto q = [&] { return (1 - f * s) * v; };
+    const auto t = [&] { return (1 - (1 - f) * s) * v; };
     // One channel of every sector is V itself, whose byte is already known.
     switch (i) {
         case 0: R = full; G = ChannelByte(t()); B = ChannelByte(p()); break;
