@@ -9,12 +9,12 @@ namespace colour {
 
 namespace {
 
-__extension__ typedef unsigned __int128 U128;
+using detail::U128;
 
 constexpr int kBias = 16383;
 constexpr std::uint32_t kMaxExponent = 0x7FFF;  // infinities and NaNs
 constexpr std::uint64_t kQuietBit = 0x4000000000000000u;
-constexpr std::uint64_t kHalf = 0x8000000000000000u;  // in the bits below the significand
+using detail::kHalf;  // half a unit, in the bits below the significand
 
 struct Parts {
     bool sign;

@@ -194,8 +194,8 @@ class Program:
 
     def pixels(self, points):
         """What the window shows at these surface pixels, as #RRGGBB."""
-        spec = " ".join(f"{x},{y}" for x, y in points)
-        return run(CHECK, "--window", self.window, "--pixels", spec).split()
+        listed = " ".join(f"{x},{y}" for x, y in points)
+        return run(CHECK, "--window", self.window, "--pixels", listed).split()
 
     def surface_matches(self, face, blank=False):
         args = [CHECK, "--window", self.window, "--face", str(face)] + (["--blank"] if blank else [])
