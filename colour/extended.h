@@ -100,6 +100,24 @@ inline std::int64_t Ceil(Extended x) {
 
 // The channel byte of a channel real: the low 8 bits of Trunc(x * 255).
 inline std::uint8_t ChannelByte(Extended x) {
+#if defined(HSV_EXTENDED_PORTABLE)
+    // For 2^-8 <= x < 2, the range of channel reals, the product and its
+    // truncation in one step. sig * 255 has 71 or 72 bits; rounding it to 64
+    // changes the integer part only by carrying into it, which it does
+    // exactly when the fraction is at least one unit minus half of the
+    // rounding place (a tie there rounds up, to the even neighbour). Smaller
+    // positive x give 0: x * 255 < 255 / 256 rounds below 1.
+    const std::uint32_t exponent = x.SignExponent();  // the sign is the top bit: positive only
+    if (exponent - (16383 - 8) <= 8u) {
+        using detail::U128;
+        U128 product = static_cast<U128>(x.Significand()) * 255u;
+        product += static_cast<U128>(64u) << static_cast<unsigned>(product >> 71);  // half the rounding place
+        // The binary point lies 63 to 71 places up: shift by 63 in 64-bit halves, then the rest.
+        const std::uint64_t units = (static_cast<std::uint64_t>(product >> 64) << 1) | (static_cast<std::uint64_t>(product) >> 63);
+        return static_cast<std::uint8_t>((units >> (16383 - exponent)) & 0xFF);
+    }
+    if (exponent < 16383 - 8) return 0;  // +0, subnormal or below 2^-8
+#endif
     return static_cast<std::uint8_t>(static_cast<std::uint64_t>(Trunc(x * 255)) & 0xFF);
 }
 

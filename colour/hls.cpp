@@ -6,38 +6,66 @@ namespace colour {
 
 namespace {
 
-// Inlined into HlsToRgb: passing extended reals to a call costs three
-// 80-bit stores and loads, more than the channel itself.
-inline Extended ChannelValue(Extended m1, Extended m2, Extended hue) {
+// Where a hue falls on a channel, after bringing it into range by at most
+// one turn: the rising ramp, m2, the falling ramp or m1. The hue comes back
+// reduced, and for the falling ramp as its distance below 240.
+enum class Part { Rising, High, Falling, Low };
+
+inline Part PartOf(Extended& hue) {
     if (hue > 360) hue -= 360;
     if (hue < 0) hue += 360;
-    // The ramps multiply before they divide, as written; do not fold 1/60 in.
-    if (hue < 60) return (m2 - m1) * hue / 60 + m1;
-    if (hue < 180) return m2;
-    if (hue < 240) return (m2 - m1) * (240 - hue) / 60 + m1;
-    return m1;
+    if (hue < 60) return Part::Rising;
+    if (hue < 180) return Part::High;
+    if (hue < 240) {
+        hue = 240 - hue;
+        return Part::Falling;
+    }
+    return Part::Low;
+}
+
+// The ramps multiply before they divide, as written; do not fold 1/60 in.
+inline Extended Ramp(Extended rise, Extended m1, Extended hue) { return rise * hue / 60 + m1; }
+
+// One channel's byte from the values prepared for its lightness.
+inline std::uint8_t ChannelByteAt(const HlsLightness& prepared, Extended hue) {
+    switch (PartOf(hue)) {
+        case Part::High: return prepared.m2Byte;
+        case Part::Low: return prepared.m1Byte;
+        default: return ChannelByte(Ramp(prepared.rise, prepared.m1, hue));
+    }
 }
 
 }  // namespace
 
-Extended HlsValue(Extended m1, Extended m2, Extended hue) { return ChannelValue(m1, m2, hue); }
+Extended HlsValue(Extended m1, Extended m2, Extended hue) {
+    switch (PartOf(hue)) {
+        case Part::High: return m2;
+        case Part::Low: return m1;
+        default: return Ramp(m2 - m1, m1, hue);
+    }
+}
 
-void HlsToRgb(double H, double L, double S, TColor& Colour) {
+HlsLightness PrepareHls(double L, double S) {
     const Extended l = L;
     const Extended s = S;
     // Both forms of m2 are deliberate and must not be merged into one.
     const Extended m2 = L > 0.5 ? l + s - l * s : (1 + s) * l;
     const Extended m1 = 2 * l - m2;
-    Extended red = l;
-    Extended green = l;
-    Extended blue = l;
-    if (S != 0) {
-        const Extended hue = H;  // H +/- 120 at extended precision
-        red = ChannelValue(m1, m2, hue + 120);
-        green = ChannelValue(m1, m2, hue);
-        blue = ChannelValue(m1, m2, hue - 120);
-    }
-    Colour = PackRgb(ChannelByte(red), ChannelByte(green), ChannelByte(blue));
+    return {m1, m2 - m1, ChannelByte(m1), ChannelByte(m2), ChannelByte(l), S == 0};
 }
+
+void HlsToRgb(double H, const HlsLightness& prepared, TColor& Colour) {
+    if (prepared.grey) {
+        Colour = PackRgb(prepared.greyByte, prepared.greyByte, prepared.greyByte);
+        return;
+    }
+    const Extended hue = H;  // H +/- 120 at extended precision
+    const std::uint8_t red = ChannelByteAt(prepared, hue + 120);
+    const std::uint8_t green = ChannelByteAt(prepared, hue);
+    const std::uint8_t blue = ChannelByteAt(prepared, hue - 120);
+    Colour = PackRgb(red, green, blue);
+}
+
+void HlsToRgb(double H, double L, double S, TColor& Colour) { HlsToRgb(H, PrepareHls(L, S), Colour); }
 
 }  // namespace colour

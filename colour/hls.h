@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "colour/colour.h"
 #include "colour/extended.h"
 
@@ -21,5 +23,19 @@ Extended HlsValue(Extended m1, Extended m2, Extended hue);
 // real that is NaN gives 0, and one whose Trunc(x * 255) lies beyond the
 // 64-bit integer range saturates there before its low 8 bits are taken.
 void HlsToRgb(double H, double L, double S, TColor& Colour);
+
+// What HlsToRgb works out from L and S alone, for a caller that converts
+// many hues at one lightness and saturation (the side view converts three
+// faces' hues at each). The same values, the same result.
+struct HlsLightness {
+    Extended m1;
+    Extended rise;  // m2 - m1, the ramps' height
+    std::uint8_t m1Byte;
+    std::uint8_t m2Byte;
+    std::uint8_t greyByte;  // L's own channel byte, for S = 0
+    bool grey;
+};
+HlsLightness PrepareHls(double L, double S);
+void HlsToRgb(double H, const HlsLightness& prepared, TColor& Colour);
 
 }  // namespace colour

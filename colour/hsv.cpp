@@ -27,16 +27,21 @@ void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, st
     if (!(H >= 0 && H < 360)) H = HueInRange(H);
     const double h = H / 60;  // stored at double precision before use
     const auto i = static_cast<int>(h);  // 0 <= h < 6: one truncating SSE conversion
-    const Extended f = h - Extended(i);
+    // h - i is exact in double (i <= h < i + 1, and h <= 2i once i >= 1), so
+    // it is the extended difference too.
+    const Extended f = h - i;
     // p = (1 - S) * V, q = (1 - f * S) * V and t = (1 - (1 - f) * S) * V,
     // each in exactly this form: rewriting one, for example p as
     // V - S * V, changes its last bit and with it some channels. Each
-    // sector needs two of the three.
+    // sector needs two of the three. A product with V = 1, which the plan
+    // view always passes, is its other factor exactly and is not formed.
     const Extended s = S;  // exact: every double is an extended real
     const Extended v = V;
-    const auto p = [&] { return (1 - s) * v; };
-    const auto q = [&] { return (1 - f * s) * v; };
-    const auto t = [&] { return (1 - (1 - f) * s) * v; };
+    const bool unit = V == 1;
+    const auto times_v = [&](Extended x) { return unit ? x : x * v; };
+    const auto p = [&] { return times_v(1 - s); };
+    const auto q = [&] { return times_v(1 - f * s); };
+    const auto t = [&] { return times_v(1 - (1 - f) * s); };
     // One channel of every sector is V itself, whose byte is already known.
     switch (i) {
         case 0: R = full; G = ChannelByte(t()); B = ChannelByte(p()); break;

@@ -198,11 +198,11 @@ std::uint64_t RoundShiftRight(std::uint64_t sig, int shift) {
 
 }  // namespace
 
-SoftExtended::operator double() const {
-    const Parts p = Unpack(*this);
+double detail::ToDouble(SoftExtended x) {
+    const Parts p = Unpack(x);
     std::uint64_t bits = p.sign ? 0x8000000000000000u : 0u;
     if (p.exponent == static_cast<std::int32_t>(kMaxExponent)) {
-        if (p.sig == kIntegerBit) {
+        if (p.sig == SoftExtended::kIntegerBit) {
             bits |= 0x7FF0000000000000u;
         } else {  // a NaN keeps what fits of its payload, made quiet
             bits |= 0x7FF8000000000000u | ((p.sig >> 11) & 0xFFFFFFFFFFFFFu);

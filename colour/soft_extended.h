@@ -23,7 +23,7 @@ public:
     inline SoftExtended(double value);     // NOLINT
 
     // Rounded to nearest, ties to even, as the x87 stores a double.
-    explicit operator double() const;
+    explicit inline operator double() const;
 
     static constexpr SoftExtended FromBits(std::uint16_t signExponent, std::uint64_t significand) {
         SoftExtended x;
@@ -43,22 +43,9 @@ public:
     SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
 
     // Ordered comparisons are false when either side is NaN; -0 equals +0.
-    friend bool operator==(SoftExtended a, SoftExtended b) {
-        if (a.IsNaN() || b.IsNaN()) return false;
-        if (a.sig_ == 0 && b.sig_ == 0) return true;  // +0 and -0
-        return a.se_ == b.se_ && a.sig_ == b.sig_;
-    }
-    friend bool operator<(SoftExtended a, SoftExtended b) {
-        if (a.IsNaN() || b.IsNaN()) return false;
-        if (a.sig_ == 0 && b.sig_ == 0) return false;
-        if (a.IsNegative() != b.IsNegative()) return a.IsNegative();
-        // For canonical encodings the magnitude orders as (exponent, significand).
-        const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
-        const bool less = ea != eb ? ea < eb : a.sig_ < b.sig_;
-        const bool equal = ea == eb && a.sig_ == b.sig_;
-        return a.IsNegative() ? !less && !equal : less;
-    }
-    friend bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
+    friend inline bool operator==(SoftExtended a, SoftExtended b);
+    friend inline bool operator<(SoftExtended a, SoftExtended b);
+    friend inline bool operator<=(SoftExtended a, SoftExtended b);
     friend bool operator!=(SoftExtended a, SoftExtended b) { return !(a == b); }
     friend bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
     friend bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
@@ -97,9 +84,11 @@ SoftExtended Multiply(SoftExtended a, SoftExtended b);
 SoftExtended Divide(SoftExtended a, SoftExtended b);
 SoftExtended FromInt64(long long value);
 SoftExtended FromDouble(double value);
+double ToDouble(SoftExtended x);
 std::int64_t TruncToInt64(SoftExtended x);
 
 __extension__ typedef unsigned __int128 U128;
+__extension__ typedef __int128 I128;
 
 inline constexpr std::uint64_t kHalf = 0x8000000000000000u;
 
@@ -108,9 +97,12 @@ inline bool Ordinary(std::uint32_t exponent) { return exponent - 1u < 0x7FFDu; }
 
 // Rounds sig.extra to nearest, ties to even, at exponent; nothing (a zero
 // significand) when the result would leave the ordinary range.
+// Whether a value rounds up is as good as random, so it is added rather
+// than branched on.
 inline SoftExtended RoundOrdinary(std::uint16_t sign, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra) {
-    const bool up = extra > kHalf || (extra == kHalf && (sig & 1u));
-    if (up && ++sig == 0) {
+    const auto up = static_cast<std::uint64_t>(extra > kHalf) | (static_cast<std::uint64_t>(extra == kHalf) & sig & 1u);
+    sig += up;
+    if (sig == 0) [[unlikely]] {  // carried into the next power of two
         sig = SoftExtended::kIntegerBit;
         ++exponent;
     }
@@ -118,35 +110,60 @@ inline SoftExtended RoundOrdinary(std::uint16_t sign, std::int32_t exponent, std
     return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | static_cast<std::uint32_t>(exponent)), sig);
 }
 
-// a + b for ordinary a and b of the same sign, ea >= eb.
-inline SoftExtended SumOrdinary(std::uint16_t sign, std::int32_t ea, std::uint64_t sa, std::int32_t eb, std::uint64_t sb) {
-    const int d = ea - eb;
-    const std::uint64_t shifted = sb >> d;
-    std::uint64_t extra = d == 0 ? 0 : sb << (64 - d);  // exactly the bits shifted out
-    const U128 sum = static_cast<U128>(sa) + shifted;
-    std::uint64_t sig = static_cast<std::uint64_t>(sum);
-    if (sum >> 64) {
-        extra = (sig << 63) | (extra >> 1) | (extra & 1u);
-        sig = (sig >> 1) | SoftExtended::kIntegerBit;
-        ++ea;
+// a + b for ordinary a and b with |a| >= |b| and exponents less than 64
+// apart: b's significand shifted into sig.extra loses no bit, so the sum or
+// difference is exact before its one rounding. Returns nothing (a zero
+// significand) for the cases left to the general routine: a result outside
+// the ordinary range, and total cancellation.
+inline SoftExtended SumOrdinary(std::uint16_t sa, std::uint64_t ma, std::uint16_t sb, std::uint64_t mb, std::uint32_t d) {
+    auto exponent = static_cast<std::int32_t>(sa & 0x7FFFu);
+    const std::uint64_t high = mb >> d;
+    const std::uint64_t low = (mb << 1) << (63 - d);  // the bits shifted out; 0 when d is 0
+    std::uint64_t sig;
+    std::uint64_t extra;
+    // Carries and normalising shifts depend on the data: selected, not
+    // branched on.
+    if (((sa ^ sb) & 0x8000u) == 0) {
+        const std::uint64_t sum = ma + high;
+        const bool carry = sum < high;  // one place right, the lost bit kept sticky
+        extra = carry ? (sum << 63) | (low >> 1) | (low & 1u) : low;
+        sig = carry ? (sum >> 1) | SoftExtended::kIntegerBit : sum;
+        exponent += static_cast<std::int32_t>(carry);
+    } else {
+        // (ma.0) - (high.low) in 128 bits, then normalised; only exponents at
+        // most one apart cancel more than one place.
+        const std::uint64_t difference = ma - high - static_cast<std::uint64_t>(low != 0);
+        if (difference == 0) return SoftExtended::FromBits(0, 0);
+        const int shift = __builtin_clzll(difference);
+        const std::uint64_t rest = 0 - low;
+        sig = (difference << shift) | ((rest >> 1) >> (63 - shift));
+        extra = rest << shift;
+        exponent -= shift;
     }
-    return RoundOrdinary(sign, ea, sig, extra);
+    return RoundOrdinary(static_cast<std::uint16_t>(sa & 0x8000u), exponent, sig, extra);
 }
 
-// |a| - |b| for ordinary a and b with |a| > |b|, ea >= eb: exact in 128 bits.
-inline SoftExtended DifferenceOrdinary(std::uint16_t sign, std::int32_t ea, std::uint64_t sa, std::int32_t eb, std::uint64_t sb) {
-    const int d = ea - eb;
-    const U128 big = static_cast<U128>(sa) << 64;
-    const U128 small = (static_cast<U128>(sb) << 64) >> d;
-    const U128 difference = big - small;
-    const auto high = static_cast<std::uint64_t>(difference >> 64);
-    if (high == 0) return SoftExtended::FromBits(0, 0);  // deep cancellation: the general routine
-    const int shift = __builtin_clzll(high);
-    const U128 normal = difference << shift;
-    return RoundOrdinary(sign, ea - shift, static_cast<std::uint64_t>(normal >> 64), static_cast<std::uint64_t>(normal));
+// Both operands' exponent fields are looked at first: only there can a NaN be.
+inline bool EitherNaN(SoftExtended a, SoftExtended b) {
+    return ((a.SignExponent() & 0x7FFFu) == 0x7FFFu || (b.SignExponent() & 0x7FFFu) == 0x7FFFu) && (a.IsNaN() || b.IsNaN());
+}
+
+// The order of canonical values other than NaN as one signed integer: the
+// magnitude (exponent, then significand) carrying the sign. Both zeros give 0.
+inline I128 OrderKey(SoftExtended x) {
+    const auto magnitude = static_cast<I128>((static_cast<U128>(x.SignExponent() & 0x7FFFu) << 64) | x.Significand());
+    return x.IsNegative() ? -magnitude : magnitude;
 }
 
 }  // namespace detail
+
+inline bool operator==(SoftExtended a, SoftExtended b) {
+    return !detail::EitherNaN(a, b) && detail::OrderKey(a) == detail::OrderKey(b);
+}
+inline bool operator<(SoftExtended a, SoftExtended b) { return !detail::EitherNaN(a, b) && detail::OrderKey(a) < detail::OrderKey(b); }
+inline bool operator<=(SoftExtended a, SoftExtended b) {
+    return !detail::EitherNaN(a, b) && detail::OrderKey(a) <= detail::OrderKey(b);
+}
 
 inline SoftExtended::SoftExtended(long long value) {
     if (value > 0) {
@@ -170,26 +187,39 @@ inline SoftExtended::SoftExtended(double value) {
     }
 }
 
+inline SoftExtended::operator double() const {
+    const std::uint32_t exponent = se_ & 0x7FFFu;
+    // Normal doubles whose rounding cannot carry out of the top: the 11 low
+    // bits go, to nearest with ties to even.
+    if (exponent - (16383 - 1022) < 2046u && sig_ < ~std::uint64_t{0x3FF}) {
+        const std::uint64_t dropped = sig_ & 0x7FFu;
+        std::uint64_t m = sig_ >> 11;
+        m += static_cast<std::uint64_t>(dropped > 0x400u || (dropped == 0x400u && (m & 1u)));
+        const std::uint64_t bits = (static_cast<std::uint64_t>(se_ & 0x8000u) << 48) |
+                                   (static_cast<std::uint64_t>(exponent - 16383 + 1023) << 52) | (m & 0xFFFFFFFFFFFFFu);
+        double result;
+        __builtin_memcpy(&result, &bits, sizeof result);
+        return result;
+    }
+    return detail::ToDouble(*this);
+}
+
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
-        const auto sign = static_cast<std::uint16_t>(a.se_ & 0x8000u);
-        const int d = static_cast<int>(ea) - static_cast<int>(eb);
-        SoftExtended r;
-        if (((a.se_ ^ b.se_) & 0x8000u) == 0) {
-            if (d >= 0 && d < 64)
-                r = detail::SumOrdinary(sign, static_cast<std::int32_t>(ea), a.sig_, static_cast<std::int32_t>(eb), b.sig_);
-            else if (d < 0 && d > -64)
-                r = detail::SumOrdinary(sign, static_cast<std::int32_t>(eb), b.sig_, static_cast<std::int32_t>(ea), a.sig_);
-        } else if (d > 0 || (d == 0 && a.sig_ > b.sig_)) {
-            if (d < 64)
-                r = detail::DifferenceOrdinary(sign, static_cast<std::int32_t>(ea), a.sig_, static_cast<std::int32_t>(eb), b.sig_);
-        } else if (d < 0 || (d == 0 && b.sig_ > a.sig_)) {
-            if (d > -64)
-                r = detail::DifferenceOrdinary(static_cast<std::uint16_t>(b.se_ & 0x8000u), static_cast<std::int32_t>(eb),
-                                               b.sig_, static_cast<std::int32_t>(ea), a.sig_);
+        // The larger magnitude first: canonical normal encodings order as
+        // (exponent, significand). Which one that is depends on the data, so
+        // the operands are exchanged by masks.
+        const bool swap = ((static_cast<detail::U128>(ea) << 64) | a.sig_) < ((static_cast<detail::U128>(eb) << 64) | b.sig_);
+        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(swap);
+        const std::uint64_t sigs = (a.sig_ ^ b.sig_) & mask;
+        const auto ses = static_cast<std::uint16_t>((a.se_ ^ b.se_) & mask);
+        const std::uint32_t d = static_cast<std::uint32_t>((ea - eb) ^ (0u - static_cast<std::uint32_t>(swap))) + static_cast<std::uint32_t>(swap);  // |ea - eb|
+        if (d < 64) {
+            const SoftExtended r = detail::SumOrdinary(static_cast<std::uint16_t>(a.se_ ^ ses), a.sig_ ^ sigs,
+                                                       static_cast<std::uint16_t>(b.se_ ^ ses), b.sig_ ^ sigs, d);
+            if (r.sig_ != 0) return r;
         }
-        if (r.sig_ != 0) return r;
     }
     return detail::Add(a, b);
 }
@@ -229,7 +259,7 @@ inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
         const double divisor = static_cast<double>(b.sig_);
         const double estimate = static_cast<double>(a.sig_) / divisor * (shifted ? 0x1p64 : 0x1p63);
         std::uint64_t q = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
-        __extension__ typedef __int128 I128;
+        using detail::I128;
         auto remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);  // |remainder| < 2^78
         q += static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 / divisor));
         remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);

@@ -82,17 +82,21 @@ void DrawPlanView(TCanvas& canvas, int imageHeight) {
         return std::max(rows.highest, -rows.lowest);
     };
     // Each distinct arc tangent and square root once, for the rows i >= 0,
-    // before any pixel. Scratch for one Draw, filled afresh every time: kept
+    // before any pixel; the root depends on |j| too, and the rhombus is the
+    // same for j and -j. Scratch for one Draw, filled afresh every time: kept
     // in static storage so that a Draw neither allocates nor faults in fresh
     // pages for it.
     static std::array<std::array<Shared, 2 * kColumns + 1>, kRows + 1> shared;
     for (int i = 0; i <= kRows; ++i)
-        for (int j = -kColumns; j <= kColumns; ++j) {
+        for (int j = 0; j <= kColumns; ++j) {
             if (i > reach(j)) continue;
-            const Extended angle = j != 0 ? AngleAt(i, j) : Extended(0);
-            shared[static_cast<std::size_t>(i)][static_cast<std::size_t>(j + kColumns)] = {
-                static_cast<double>(HueOf(i, j, angle)), static_cast<double>(HueOf(-i, j, -angle)),
-                SaturationAt(i, j)};
+            const double saturation = SaturationAt(i, j);
+            for (const int column : {j, -j}) {
+                const Extended angle = column != 0 ? AngleAt(i, column) : Extended(0);
+                shared[static_cast<std::size_t>(i)][static_cast<std::size_t>(column + kColumns)] = {
+                    static_cast<double>(HueOf(i, column, angle)), static_cast<double>(HueOf(-i, column, -angle)), saturation};
+                if (j == 0) break;
+            }
         }
 
     // Bottom row first, left to right: the order in which pixels are written.

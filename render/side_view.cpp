@@ -86,17 +86,25 @@ colour::TColor ColourOf(Extended hue, double L, double S) {
     return colour;
 }
 
+colour::TColor ColourOf(Extended hue, const colour::HlsLightness& prepared) {
+    colour::TColor colour;
+    colour::HlsToRgb(static_cast<double>(hue), prepared, colour);
+    return colour;
+}
+
 }  // namespace
 
 void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
     // Level by level from the tips outwards, offsets left to right, and the
     // six pixels of a point in a fixed order: neighbouring offsets and the two
     // cones overlap, and the last write to a pixel is the one that stays.
-    // Degrees and saturation per offset from 0 to l - 1: the arc tangent is
+    // Per offset from 0 to l - 1, the degrees and, for each cone, what the
+    // conversion works out from lightness and saturation: the arc tangent is
     // odd in its first argument, bit for bit, and the root depends on |j|,
-    // so the offsets -j and j share one of each.
+    // so the offsets -j and j share them, and so do the three faces.
     std::array<Extended, kWidestLevel> angles;
-    std::array<double, kWidestLevel> saturations;
+    std::array<colour::HlsLightness, kWidestLevel> lower;
+    std::array<colour::HlsLightness, kWidestLevel> upper;
     for (int l = 0; l <= kWidestLevel; ++l) {
         const Level level = LevelAt(l);
         // The level's arc tangents and square roots first, back to back:
@@ -104,23 +112,26 @@ void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
         // on the previous conversion. The points are then painted in order.
         for (int j = 0; j < l; ++j) {
             angles[j] = AngleAt(j, level.r);
-            saturations[j] = SaturationAt(j, level.r);
+            const double S = SaturationAt(j, level.r);
+            lower[j] = colour::PrepareHls(level.lowerL, S);
+            upper[j] = colour::PrepareHls(level.upperL, S);
         }
         for (int j = -kWidestLevel; j <= kWidestLevel; ++j) {
             if (!OnFrontFace(l, j)) continue;
             const int offset = j < 0 ? -j : j;
             const Hues hues = HuesAt(j < 0 ? -angles[offset] : angles[offset], frontFaceHue);
-            const double S = saturations[offset];
+            const colour::HlsLightness& below = lower[offset];
+            const colour::HlsLightness& above = upper[offset];
             const int frontX = kFrontX + j;
-            canvas.SetPixel(frontX, level.lowerY, ColourOf(hues.front, level.lowerL, S));
-            canvas.SetPixel(frontX, level.upperY, ColourOf(hues.front, level.upperL, S));
+            canvas.SetPixel(frontX, level.lowerY, ColourOf(hues.front, below));
+            canvas.SetPixel(frontX, level.upperY, ColourOf(hues.front, above));
             const std::int64_t K = HalfOffset(j);
             const int rightX = RightX(level, K);
-            canvas.SetPixel(rightX, level.lowerY, ColourOf(hues.right, level.lowerL, S));
-            canvas.SetPixel(rightX, level.upperY, ColourOf(hues.right, level.upperL, S));
+            canvas.SetPixel(rightX, level.lowerY, ColourOf(hues.right, below));
+            canvas.SetPixel(rightX, level.upperY, ColourOf(hues.right, above));
             const int leftX = LeftX(level, K);
-            canvas.SetPixel(leftX, level.lowerY, ColourOf(hues.left, level.lowerL, S));
-            canvas.SetPixel(leftX, level.upperY, ColourOf(hues.left, level.upperL, S));
+            canvas.SetPixel(leftX, level.lowerY, ColourOf(hues.left, below));
+            canvas.SetPixel(leftX, level.upperY, ColourOf(hues.left, above));
         }
     }
 }

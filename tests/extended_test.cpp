@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "colour/extended.h"
 #include "long_double_bridge.h"
@@ -69,6 +70,39 @@ TEST(ExtendedIntegers, AgreesWithTheLibraryAcrossTheRange) {
         ASSERT_EQ(Trunc(x), static_cast<std::int64_t>(x)) << static_cast<double>(x);
         ASSERT_EQ(Round(x), static_cast<std::int64_t>(std::nearbyint(x))) << static_cast<double>(x);
     }
+}
+
+// The channel byte against the x87's own product and truncation: every
+// 8-bit boundary k / 255 and its neighbours a few units in the last place
+// away (where the rounding of x * 255 decides the byte), the ends of the
+// channel range, values outside it, and random reals.
+std::uint8_t X87ChannelByte(long double x) {
+    const long double product = x * 255;
+    std::int64_t n;
+    if (std::isnan(product)) n = 0;
+    else if (product >= 0x1p63L) n = kMax;
+    else if (product < -0x1p63L) n = kMin;
+    else n = static_cast<std::int64_t>(product);
+    return static_cast<std::uint8_t>(static_cast<std::uint64_t>(n) & 0xFF);
+}
+
+TEST(ExtendedIntegers, ChannelBytes) {
+    if (!testing_bridge::kLongDoubleIsX87) GTEST_SKIP() << "the reference is the x87 long double";
+    std::vector<long double> values = {0.0L, -0.0L, 1.0L, 0x1p-8L, 0x1p-9L, 2.0L, 0x1.fffffffffffffffep0L, -0.001L,
+                                       -1.0L, 3.5L, 1e30L, -1e30L, kInf, -kInf,
+                                       std::numeric_limits<long double>::quiet_NaN(),
+                                       std::numeric_limits<long double>::denorm_min(),
+                                       std::numeric_limits<long double>::max()};
+    for (int k = 0; k <= 510; ++k) {
+        long double x = static_cast<long double>(k) / 255;
+        for (int step = 0; step < 4; ++step) x = std::nextafter(x, -kInf);
+        for (int step = 0; step < 9; ++step, x = std::nextafter(x, kInf)) values.push_back(x);
+    }
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<long double> unit(-0.1L, 2.1L);
+    for (int k = 0; k < 1'000'000; ++k) values.push_back(unit(random));
+    for (const long double x : values)
+        ASSERT_EQ(colour::ChannelByte(ToExtended(x)), X87ChannelByte(x)) << static_cast<double>(x);
 }
 
 }  // namespace
