@@ -143,7 +143,8 @@ constexpr int kSteps = 64;  // the table's spacing is 1/64
 
 struct Constants {
     std::array<DD, kSteps + 1> atanOfStep;  // atan(k / 64)
-    std::array<DD, 8> series;               // 1, -1/3, 1/5, ... -1/15
+    DD minusThird;
+    DD fifth;
     DD halfPi;
     DD pi;
     Extended pi64, halfPi64, quarterPi64, threeQuarterPi64;  // correctly rounded
@@ -165,11 +166,12 @@ Constants MakeConstants() {
         mpfr_atan(v, v, MPFR_RNDN);
         c.atanOfStep[k] = ToDD(v, scratch);
     }
-    for (int n = 0; n < 8; ++n) {
-        mpfr_set_si(v, n % 2 == 0 ? 1 : -1, MPFR_RNDN);
-        mpfr_div_si(v, v, 2 * n + 1, MPFR_RNDN);
-        c.series[n] = ToDD(v, scratch);
-    }
+    mpfr_set_si(v, -1, MPFR_RNDN);
+    mpfr_div_si(v, v, 3, MPFR_RNDN);
+    c.minusThird = ToDD(v, scratch);
+    mpfr_set_si(v, 1, MPFR_RNDN);
+    mpfr_div_si(v, v, 5, MPFR_RNDN);
+    c.fifth = ToDD(v, scratch);
     mpfr_const_pi(pi, MPFR_RNDN);
     c.pi = ToDD(pi, scratch);
     mpfr_div_2ui(v, pi, 1, MPFR_RNDN);
@@ -214,24 +216,52 @@ DD ScaledToDD(Extended x, int scale) {
     return QuickTwoSum(hi, lo);
 }
 
-// atan(a / b) for 0 < a <= b, as atan(c) + atan((a - c b) / (b + c a)) with
-// c = k / 64 nearest a / b (so the second ratio is at most 1/128 in size),
-// and atan(u) = u (1 - v/3 + v^2/5 - v^3/7 + v^4 T), v = u^2, with the
-// tail T (down to v^7/15) in doubles: v^4 is below 2^-56, so its rounding
-// is far below the result's error bound; the three terms before it and
-// the rest in double-double.
-DD AtanOfRatio(DD a, DD b, const Constants& k) {
-    const int step = static_cast<int>(std::lround(a.hi / b.hi * kSteps));
-    const double c = static_cast<double>(step) / kSteps;  // exact
-    const DD u = Divide(Add(a, Negate(Multiply({c, 0}, b))), Add(b, Multiply({c, 0}, a)));
+// atan(c) + atan(u), where c = step / 64 and |u| <= 1/128:
+// atan(u) = u + u v P with v = u^2 and P = -1/3 + v (1/5 + S), where
+// S = -v/7 + v^2/9 - ... - v^5/15 is at most 2^-14.5 of 1/5 and is summed in
+// doubles: its rounding reaches the result below 2^-94. Everything above it
+// is double-double.
+DD AtanOfReduced(int step, DD u, const Constants& k) {
     const DD v = Multiply(u, u);
     const double w = v.hi;
-    const double tail = 1.0 / 9 - w * (1.0 / 11 - w * (1.0 / 13 - w * (1.0 / 15)));
-    // Each term is at least 2^14 times the rest of the sum after it.
-    DD sum = AddUncancelled(k.series[3], Multiply(v, {tail, 0}));
-    for (int n = 2; n >= 0; --n) sum = AddUncancelled(k.series[n], Multiply(v, sum));
+    const double S = -w * (1.0 / 7 - w * (1.0 / 9 - w * (1.0 / 11 - w * (1.0 / 13 - w * (1.0 / 15)))));
+    const DD R = Multiply(v, AddUncancelled(k.fifth, {S, 0}));
+    const DD P = AddUncancelled(k.minusThird, R);
+    const DD atanU = AddUncancelled(u, Multiply(Multiply(u, v), P));
     // atan(c) is at least twice |atan(u)| unless c is 0.
-    return AddUncancelled(k.atanOfStep[step], Multiply(u, sum));
+    return AddUncancelled(k.atanOfStep[step], atanU);
+}
+
+// The step nearest a / b, for 0 < a <= b: c = step / 64 leaves
+// (a - c b) / (b + c a) at most 1/128 in size.
+int StepOf(double a, double b) { return static_cast<int>(std::lround(a / b * kSteps)); }
+
+// atan(a / b) for 0 < a <= b, as atan(c) + atan((a - c b) / (b + c a)).
+DD AtanOfRatio(DD a, DD b, const Constants& k) {
+    const int step = StepOf(a.hi, b.hi);
+    const double c = static_cast<double>(step) / kSteps;  // exact
+    return AtanOfReduced(step, Divide(Add(a, Negate(Multiply({c, 0}, b))), Add(b, Multiply({c, 0}, a))), k);
+}
+
+// The same for integers 0 < a <= b below 2^40, as both views pass: the
+// reduced ratio is (64 a - step b) / (64 b + step a), both terms exact
+// integers in doubles, and one quotient with its remainder gives it to
+// about 2^-104.
+DD AtanOfIntegerRatio(double a, double b, const Constants& k) {
+    const int step = StepOf(a, b);
+    const double numerator = kSteps * a - step * b;  // exact: below 2^47
+    const double denominator = kSteps * b + step * a;
+    const double q1 = numerator / denominator;
+    const DD p = TwoProduct(q1, denominator);
+    const double q2 = ((numerator - p.hi) - p.lo) / denominator;  // numerator - p.hi is exact
+    return AtanOfReduced(step, QuickTwoSum(q1, q2), k);
+}
+
+// x as a double when it is an integer below 2^40 (x positive and finite).
+std::optional<double> SmallInteger(Extended x) {
+    const int exponent = (x.SignExponent() & 0x7FFF) - kBias;
+    if (exponent < 0 || exponent >= 40 || (x.Significand() << (exponent + 1)) != 0) return std::nullopt;
+    return static_cast<double>(x.Significand() >> (63 - exponent));
 }
 
 // The relative error of the fast evaluation is below 2^-95; the rounding
@@ -291,17 +321,25 @@ Extended Atan2(Extended y, Extended x) {
     if (x.IsInfinite()) return xSign ? signed_(k.pi64) : signed_(Extended(0));
 
     const Extended a = ySign ? -y : y, b = xSign ? -x : x;
-    const int ea = LeadingExponent(a), eb = LeadingExponent(b);
-    if (ea - eb > 500 || eb - ea > 500) {
-        slowEvaluations.fetch_add(1, std::memory_order_relaxed);
-        return SlowAtan2(y, x);
+    const bool steep = a > b;
+    DD angle;
+    const std::optional<double> ia = SmallInteger(a), ib = SmallInteger(b);
+    if (ia && ib) {
+        angle = steep ? AtanOfIntegerRatio(*ib, *ia, k) : AtanOfIntegerRatio(*ia, *ib, k);
+    } else {
+        const int ea = LeadingExponent(a), eb = LeadingExponent(b);
+        if (ea - eb > 500 || eb - ea > 500) {
+            slowEvaluations.fetch_add(1, std::memory_order_relaxed);
+            return SlowAtan2(y, x);
+        }
+        // Scaled together so that the larger is near 1: the ratio is unchanged.
+        const int scale = -(ea > eb ? ea : eb);
+        const DD da = ScaledToDD(a, scale), db = ScaledToDD(b, scale);
+        angle = steep ? AtanOfRatio(db, da, k) : AtanOfRatio(da, db, k);
     }
-    // Scaled together so that the larger is near 1: the ratio is unchanged.
-    const int scale = -(ea > eb ? ea : eb);
-    const DD da = ScaledToDD(a, scale), db = ScaledToDD(b, scale);
     // pi/2 - atan(t) for t <= 1 and pi - angle for angle <= pi/2 at least
     // halve nothing: no cancellation to speak of.
-    DD angle = a > b ? AddUncancelled(k.halfPi, Negate(AtanOfRatio(db, da, k))) : AtanOfRatio(da, db, k);
+    if (steep) angle = AddUncancelled(k.halfPi, Negate(angle));
     if (xSign) angle = AddUncancelled(k.pi, Negate(angle));
     // Ziv's test: every value within the error bound must round alike.
     if (const std::optional<Extended> rounded = RoundIfDecided(angle)) return signed_(*rounded);

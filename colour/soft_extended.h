@@ -255,13 +255,14 @@ inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
         const U128 numerator = static_cast<U128>(a.sig_) << (shifted ? 64 : 63);
         std::int32_t exponent = static_cast<std::int32_t>(ea) - static_cast<std::int32_t>(eb) + 16383 - (shifted ? 1 : 0);
         // The quotient from doubles, good to about 2^13, corrected once from
-        // the remainder (good to one), then made exact: no 128-bit division.
-        const double divisor = static_cast<double>(b.sig_);
-        const double estimate = static_cast<double>(a.sig_) / divisor * (shifted ? 0x1p64 : 0x1p63);
+        // the remainder (good to one), then made exact: no 128-bit division,
+        // and one division of doubles, for the divisor's reciprocal.
+        const double inverse = 1 / static_cast<double>(b.sig_);
+        const double estimate = static_cast<double>(a.sig_) * inverse * (shifted ? 0x1p64 : 0x1p63);
         std::uint64_t q = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
         using detail::I128;
         auto remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);  // |remainder| < 2^78
-        q += static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 / divisor));
+        q += static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 * inverse));
         remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);
         while (remainder < 0) {
             --q;

@@ -120,6 +120,37 @@ TEST(PortableArcTangent, CorrectlyRoundedForRandomArguments) {
     std::printf("%zu random pairs; %d needed MPFR\n", pairs.size(), slow);
 }
 
+// Integer arguments take their own reduction: magnitudes up to and just
+// past its limit of 2^40, and ratios at and beside the steps k / 64, where
+// the reduced ratio is zero or tiny.
+TEST(PortableArcTangent, CorrectlyRoundedForIntegerArguments) {
+    std::mt19937_64 random(20261218);
+    const auto integer = [&] {
+        const auto magnitude = static_cast<long long>((random() >> (64 - 41)) >> (random() % 41));
+        return magnitude == 0 ? 1LL : magnitude;
+    };
+    std::vector<Pair> pairs;
+    for (int k = 0; k < 100000; ++k) {
+        const long long y = integer(), x = integer();
+        pairs.push_back({random() % 2 ? y : -y, random() % 2 ? x : -x});
+    }
+    const long long limit = 1LL << 40;
+    for (const long long big : {limit - 1, limit, limit + 1, 3 * limit - 1})
+        for (const long long small : {1LL, 7LL, limit - 3})
+            for (const auto& [y, x] : {std::pair{big, small}, std::pair{small, big}, std::pair{big, big - 1}}) pairs.push_back({y, x});
+    for (long long step = 0; step <= 64; ++step)
+        for (const long long scale : {1LL, 3LL, 1000003LL, (limit - 1) / 64})
+            for (const long long nudge : {-1LL, 0LL, 1LL}) {
+                const long long y = step * scale + nudge, x = 64 * scale;
+                if (y > 0) pairs.push_back({y, x});
+                if (y > 0) pairs.push_back({x, -y});
+            }
+    for (const Pair& p : pairs) {
+        const Extended got = colour::Atan2(p.y, p.x);
+        ASSERT_TRUE(Same(got, Reference(p.y, p.x))) << "atan2(" << static_cast<double>(p.y) << ", " << static_cast<double>(p.x) << ")";
+    }
+}
+
 TEST(PortableArcTangent, ZerosInfinitiesAndNaN) {
     const Extended inf = Extended::FromBits(0x7FFF, Extended::kIntegerBit);
     const Extended pi = colour::kPi;
