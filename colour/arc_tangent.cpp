@@ -232,9 +232,9 @@ DD AtanOfReduced(int step, DD u, const Constants& k) {
     return AddUncancelled(k.atanOfStep[step], atanU);
 }
 
-// The step nearest a / b, for 0 < a <= b: c = step / 64 leaves
+// The step nearest a / b, for 0 < a <= b (a half may go either way): c = step / 64 leaves
 // (a - c b) / (b + c a) at most 1/128 in size.
-int StepOf(double a, double b) { return static_cast<int>(std::lround(a / b * kSteps)); }
+int StepOf(double a, double b) { return static_cast<int>(a / b * kSteps + 0.5); }
 
 // atan(a / b) for 0 < a <= b, as atan(c) + atan((a - c b) / (b + c a)).
 DD AtanOfRatio(DD a, DD b, const Constants& k) {

@@ -26,14 +26,22 @@ inline Part PartOf(Extended& hue) {
 // The ramps multiply before they divide, as written; do not fold 1/60 in.
 inline Extended Ramp(Extended rise, Extended m1, Extended hue) { return rise * hue / 60 + m1; }
 
-// One channel's byte from the values prepared for its lightness.
-inline std::uint8_t ChannelByteAt(const HlsLightness& prepared, Extended hue) {
-    switch (PartOf(hue)) {
+// One channel's byte from the values prepared for its lightness, for a
+// hue already placed by PartOf.
+inline std::uint8_t ChannelByteAt(const HlsLightness& prepared, Part part, Extended hue) {
+    switch (part) {
         case Part::High: return prepared.m2Byte;
         case Part::Low: return prepared.m1Byte;
         default: return ChannelByte(Ramp(prepared.rise, prepared.m1, hue));
     }
 }
+
+inline std::uint8_t ChannelByteAt(const HlsLightness& prepared, Extended hue) {
+    const Part part = PartOf(hue);
+    return ChannelByteAt(prepared, part, hue);
+}
+
+inline TColor Grey(const HlsLightness& prepared) { return PackRgb(prepared.greyByte, prepared.greyByte, prepared.greyByte); }
 
 }  // namespace
 
@@ -56,7 +64,7 @@ HlsLightness PrepareHls(double L, double S) {
 
 void HlsToRgb(double H, const HlsLightness& prepared, TColor& Colour) {
     if (prepared.grey) {
-        Colour = PackRgb(prepared.greyByte, prepared.greyByte, prepared.greyByte);
+        Colour = Grey(prepared);
         return;
     }
     const Extended hue = H;  // H +/- 120 at extended precision
@@ -64,6 +72,25 @@ void HlsToRgb(double H, const HlsLightness& prepared, TColor& Colour) {
     const std::uint8_t green = ChannelByteAt(prepared, hue);
     const std::uint8_t blue = ChannelByteAt(prepared, hue - 120);
     Colour = PackRgb(red, green, blue);
+}
+
+void HlsToRgb(double H, const HlsLightness& first, const HlsLightness& second, TColor& firstColour, TColor& secondColour) {
+    if (first.grey || second.grey) {
+        HlsToRgb(H, first, firstColour);
+        HlsToRgb(H, second, secondColour);
+        return;
+    }
+    std::uint8_t bytes[2][3];
+    const Extended hue = H;
+    const Extended channelHues[3] = {hue + 120, hue, hue - 120};
+    for (int channel = 0; channel < 3; ++channel) {
+        Extended reduced = channelHues[channel];
+        const Part part = PartOf(reduced);
+        bytes[0][channel] = ChannelByteAt(first, part, reduced);
+        bytes[1][channel] = ChannelByteAt(second, part, reduced);
+    }
+    firstColour = PackRgb(bytes[0][0], bytes[0][1], bytes[0][2]);
+    secondColour = PackRgb(bytes[1][0], bytes[1][1], bytes[1][2]);
 }
 
 void HlsToRgb(double H, double L, double S, TColor& Colour) { HlsToRgb(H, PrepareHls(L, S), Colour); }

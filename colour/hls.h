@@ -37,5 +37,8 @@ struct HlsLightness {
 };
 HlsLightness PrepareHls(double L, double S);
 void HlsToRgb(double H, const HlsLightness& prepared, TColor& Colour);
+// One hue at two lightnesses (the side view's lower and upper cones): the
+// hue's reductions and comparisons are made once for both.
+void HlsToRgb(double H, const HlsLightness& first, const HlsLightness& second, TColor& firstColour, TColor& secondColour);
 
 }  // namespace colour

@@ -9,6 +9,7 @@ namespace colour {
 
 namespace {
 
+using detail::I128;
 using detail::U128;
 
 constexpr int kBias = 16383;
@@ -310,13 +311,21 @@ SoftExtended Sqrt(SoftExtended x) {
     const std::int32_t e = p.exponent - kBias;
     const bool odd = (e & 1) != 0;
     const U128 n = static_cast<U128>(p.sig) << (odd ? 64 : 63);
-    // An estimate good to about 50 bits, one Newton step, then exact.
+    // An estimate good to about 2^12 units, one correction from the
+    // remainder in doubles (good to a unit or two), then exact: no 128-bit
+    // division.
     constexpr auto kLargest = std::numeric_limits<std::uint64_t>::max();
-    const double estimate = std::sqrt(static_cast<double>(n));
+    const double estimate = std::sqrt(static_cast<double>(p.sig) * (odd ? 0x1p64 : 0x1p63));
     std::uint64_t root = estimate >= 0x1p64 ? kLargest : static_cast<std::uint64_t>(estimate);
     if (root < SoftExtended::kIntegerBit) root = SoftExtended::kIntegerBit;
-    const U128 newton = (static_cast<U128>(root) + n / root) >> 1;
-    root = newton > kLargest ? kLargest : static_cast<std::uint64_t>(newton);
+    const auto first = static_cast<I128>(n - static_cast<U128>(root) * root);  // below 2^78 in size
+    // sqrt(n) - root is about first / (2 root).
+    const auto correction = static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(first >> 16)) * 32768.0 /
+                                                      static_cast<double>(root));
+    const I128 corrected = static_cast<I128>(root) + correction;
+    root = corrected < static_cast<I128>(SoftExtended::kIntegerBit) ? SoftExtended::kIntegerBit
+           : corrected > static_cast<I128>(kLargest)               ? kLargest
+                                                                   : static_cast<std::uint64_t>(corrected);
     while (static_cast<U128>(root) * root > n) --root;
     while (root != std::numeric_limits<std::uint64_t>::max() &&
            static_cast<U128>(root + 1) * (root + 1) <= n)

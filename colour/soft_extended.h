@@ -110,12 +110,15 @@ inline SoftExtended RoundOrdinary(std::uint16_t sign, std::int32_t exponent, std
     return SoftExtended::FromBits(static_cast<std::uint16_t>(sign | static_cast<std::uint32_t>(exponent)), sig);
 }
 
-// a + b for ordinary a and b with |a| >= |b| and exponents less than 64
+// Exponent fields 65 to 0x7FFC: a sum of two such operands, carried twice
+// or normalised by up to 63 places, stays normal and finite.
+inline bool Roomy(std::uint32_t exponent) { return exponent - 65u <= 0x7FFCu - 65u; }
+
+// a + b for roomy a and b with |a| >= |b| and exponents less than 64
 // apart: b's significand shifted into sig.extra loses no bit, so the sum or
 // difference is exact before its one rounding. Returns nothing (a zero
-// significand) for the cases left to the general routine: a result outside
-// the ordinary range, and total cancellation.
-inline SoftExtended SumOrdinary(std::uint16_t sa, std::uint64_t ma, std::uint16_t sb, std::uint64_t mb, std::uint32_t d) {
+// significand) on total cancellation, which the general routine signs.
+inline SoftExtended SumRoomy(std::uint16_t sa, std::uint64_t ma, std::uint16_t sb, std::uint64_t mb, std::uint32_t d) {
     auto exponent = static_cast<std::int32_t>(sa & 0x7FFFu);
     const std::uint64_t high = mb >> d;
     const std::uint64_t low = (mb << 1) << (63 - d);  // the bits shifted out; 0 when d is 0
@@ -124,10 +127,11 @@ inline SoftExtended SumOrdinary(std::uint16_t sa, std::uint64_t ma, std::uint16_
     // Carries and normalising shifts depend on the data: selected, not
     // branched on.
     if (((sa ^ sb) & 0x8000u) == 0) {
-        const std::uint64_t sum = ma + high;
-        const bool carry = sum < high;  // one place right, the lost bit kept sticky
-        extra = carry ? (sum << 63) | (low >> 1) | (low & 1u) : low;
-        sig = carry ? (sum >> 1) | SoftExtended::kIntegerBit : sum;
+        std::uint64_t sum;
+        // A carry out moves the sum one place right, the lost bit kept sticky.
+        const auto carry = static_cast<std::uint64_t>(__builtin_add_overflow(ma, high, &sum));
+        extra = (low >> carry) | ((sum & carry) << 63) | (low & carry);
+        sig = (sum >> carry) | (carry << 63);
         exponent += static_cast<std::int32_t>(carry);
     } else {
         // (ma.0) - (high.low) in 128 bits, then normalised; only exponents at
@@ -140,7 +144,12 @@ inline SoftExtended SumOrdinary(std::uint16_t sa, std::uint64_t ma, std::uint16_
         extra = rest << shift;
         exponent -= shift;
     }
-    return RoundOrdinary(static_cast<std::uint16_t>(sa & 0x8000u), exponent, sig, extra);
+    sig += static_cast<std::uint64_t>(extra > kHalf) | (static_cast<std::uint64_t>(extra == kHalf) & sig & 1u);
+    if (sig == 0) [[unlikely]] {  // rounded up into the next power of two
+        sig = SoftExtended::kIntegerBit;
+        ++exponent;
+    }
+    return SoftExtended::FromBits(static_cast<std::uint16_t>((sa & 0x8000u) | static_cast<std::uint32_t>(exponent)), sig);
 }
 
 // Both operands' exponent fields are looked at first: only there can a NaN be.
@@ -206,18 +215,19 @@ inline SoftExtended::operator double() const {
 
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
-    if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
+    if (detail::Roomy(ea) & detail::Roomy(eb)) {
         // The larger magnitude first: canonical normal encodings order as
         // (exponent, significand). Which one that is depends on the data, so
         // the operands are exchanged by masks.
-        const bool swap = ((static_cast<detail::U128>(ea) << 64) | a.sig_) < ((static_cast<detail::U128>(eb) << 64) | b.sig_);
-        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(swap);
+        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(
+            ((static_cast<detail::U128>(ea) << 64) | a.sig_) < ((static_cast<detail::U128>(eb) << 64) | b.sig_));
         const std::uint64_t sigs = (a.sig_ ^ b.sig_) & mask;
-        const auto ses = static_cast<std::uint16_t>((a.se_ ^ b.se_) & mask);
-        const std::uint32_t d = static_cast<std::uint32_t>((ea - eb) ^ (0u - static_cast<std::uint32_t>(swap))) + static_cast<std::uint32_t>(swap);  // |ea - eb|
+        const std::uint64_t ses = (a.se_ ^ b.se_) & mask;
+        const std::uint64_t bigSe = a.se_ ^ ses, smallSe = b.se_ ^ ses;
+        const auto d = static_cast<std::uint32_t>((bigSe & 0x7FFFu) - (smallSe & 0x7FFFu));
         if (d < 64) {
-            const SoftExtended r = detail::SumOrdinary(static_cast<std::uint16_t>(a.se_ ^ ses), a.sig_ ^ sigs,
-                                                       static_cast<std::uint16_t>(b.se_ ^ ses), b.sig_ ^ sigs, d);
+            const SoftExtended r = detail::SumRoomy(static_cast<std::uint16_t>(bigSe), a.sig_ ^ sigs,
+                                                       static_cast<std::uint16_t>(smallSe), b.sig_ ^ sigs, d);
             if (r.sig_ != 0) return r;
         }
     }
@@ -246,7 +256,8 @@ inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
     return detail::Multiply(a, b);
 }
 
-inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
+// Inlined everywhere: most divisors are constants, whose reciprocal then folds.
+[[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
         using detail::U128;

@@ -86,11 +86,6 @@ colour::TColor ColourOf(Extended hue, double L, double S) {
     return colour;
 }
 
-colour::TColor ColourOf(Extended hue, const colour::HlsLightness& prepared) {
-    colour::TColor colour;
-    colour::HlsToRgb(static_cast<double>(hue), prepared, colour);
-    return colour;
-}
 
 }  // namespace
 
@@ -122,16 +117,17 @@ void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
             const Hues hues = HuesAt(j < 0 ? -angles[offset] : angles[offset], frontFaceHue);
             const colour::HlsLightness& below = lower[offset];
             const colour::HlsLightness& above = upper[offset];
-            const int frontX = kFrontX + j;
-            canvas.SetPixel(frontX, level.lowerY, ColourOf(hues.front, below));
-            canvas.SetPixel(frontX, level.upperY, ColourOf(hues.front, above));
+            const auto paint = [&](int x, Extended hue) {  // lower cone, then upper
+                colour::TColor lowerColour;
+                colour::TColor upperColour;
+                colour::HlsToRgb(static_cast<double>(hue), below, above, lowerColour, upperColour);
+                canvas.SetPixel(x, level.lowerY, lowerColour);
+                canvas.SetPixel(x, level.upperY, upperColour);
+            };
+            paint(kFrontX + j, hues.front);
             const std::int64_t K = HalfOffset(j);
-            const int rightX = RightX(level, K);
-            canvas.SetPixel(rightX, level.lowerY, ColourOf(hues.right, below));
-            canvas.SetPixel(rightX, level.upperY, ColourOf(hues.right, above));
-            const int leftX = LeftX(level, K);
-            canvas.SetPixel(leftX, level.lowerY, ColourOf(hues.left, below));
-            canvas.SetPixel(leftX, level.upperY, ColourOf(hues.left, above));
+            paint(RightX(level, K), hues.right);
+            paint(LeftX(level, K), hues.left);
         }
     }
 }
