@@ -98,6 +98,24 @@ inline std::int64_t Ceil(Extended x) {
     return Extended(t) < x ? t + 1 : t;
 }
 
+// 1 - x at extended precision, for a double x.
+inline Extended OneMinus(double x) {
+#if defined(HSV_EXTENDED_PORTABLE)
+    // For 2^-11 <= x < 1 the difference is exact, so it is formed directly:
+    // 2^(52 - e) - m units of 2^(e - 52), where x = m 2^(e - 52), is an
+    // integer of at most 63 bits.
+    std::uint64_t bits;
+    __builtin_memcpy(&bits, &x, sizeof bits);
+    const int e = static_cast<int>(bits >> 52) - 1023;  // the sign bit makes negative x fail the test
+    if (e >= -11 && e <= -1) {
+        const std::uint64_t m = (bits & 0xFFFFFFFFFFFFFu) | (std::uint64_t{1} << 52);
+        const Extended units = static_cast<long long>((std::uint64_t{1} << (52 - e)) - m);
+        return Extended::FromBits(static_cast<std::uint16_t>(units.SignExponent() + e - 52), units.Significand());
+    }
+#endif
+    return 1 - Extended(x);
+}
+
 // The channel byte of a channel real: the low 8 bits of Trunc(x * 255).
 inline std::uint8_t ChannelByte(Extended x) {
 #if defined(HSV_EXTENDED_PORTABLE)

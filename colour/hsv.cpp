@@ -29,7 +29,8 @@ void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, st
     const auto i = static_cast<int>(h);  // 0 <= h < 6: one truncating SSE conversion
     // h - i is exact in double (i <= h < i + 1, and h <= 2i once i >= 1), so
     // it is the extended difference too.
-    const Extended f = h - i;
+    const double fraction = h - i;
+    const Extended f = fraction;
     // p = (1 - S) * V, q = (1 - f * S) * V and t = (1 - (1 - f) * S) * V,
     // each in exactly this form: rewriting one, for example p as
     // V - S * V, changes its last bit and with it some channels. Each
@@ -39,9 +40,9 @@ void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, st
     const Extended v = V;
     const bool unit = V == 1;
     const auto times_v = [&](Extended x) { return unit ? x : x * v; };
-    const auto p = [&] { return times_v(1 - s); };
+    const auto p = [&] { return times_v(OneMinus(S)); };
     const auto q = [&] { return times_v(1 - f * s); };
-    const auto t = [&] { return times_v(1 - (1 - f) * s); };
+    const auto t = [&] { return times_v(1 - OneMinus(fraction) * s); };
     // One channel of every sector is V itself, whose byte is already known.
     switch (i) {
         case 0: R = full; G = ChannelByte(t()); B = ChannelByte(p()); break;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -103,6 +104,31 @@ TEST(ExtendedIntegers, ChannelBytes) {
     for (int k = 0; k < 1'000'000; ++k) values.push_back(unit(random));
     for (const long double x : values)
         ASSERT_EQ(colour::ChannelByte(ToExtended(x)), X87ChannelByte(x)) << static_cast<double>(x);
+}
+
+// 1 - x against the x87's subtraction: around the bounds of the exact
+// range (2^-11 and 1), zeros, negative and large values, subnormals,
+// infinities, NaN and random doubles in and below the channel range.
+TEST(ExtendedIntegers, OneMinusADouble) {
+    if (!testing_bridge::kLongDoubleIsX87) GTEST_SKIP() << "the reference is the x87 long double";
+    std::vector<double> values = {0.0, -0.0, 1.0, -1.0, 2.0, 0.5, 0x1p-11, 0x1p-12, 1e300, -1e300, 0x1p-1074, 0x1p-1022,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (const double edge : {0x1p-11, 1.0, 0.5}) {
+        double below = edge, above = edge;
+        for (int step = 0; step < 200; ++step, below = std::nextafter(below, 0.0), above = std::nextafter(above, 2.0)) {
+            values.push_back(below);
+            values.push_back(above);
+        }
+    }
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int k = 0; k < 1'000'000; ++k) values.push_back(k % 4 == 0 ? unit(random) * 0x1p-10 : unit(random));
+    for (const double x : values) {
+        const long double got = testing_bridge::ToLongDouble(colour::OneMinus(x));
+        const long double want = 1 - static_cast<long double>(x);
+        ASSERT_EQ(std::memcmp(&want, &got, 10), 0) << x;  // the 80 bits, NaN's included
+    }
 }
 
 }  // namespace
