@@ -246,14 +246,17 @@ DD AtanOfRatio(DD a, DD b, const Constants& k) {
 // The same for integers 0 < a <= b below 2^40, as both views pass: the
 // reduced ratio is (64 a - step b) / (64 b + step a), both terms exact
 // integers in doubles, and one quotient with its remainder gives it to
-// about 2^-104.
+// about 2^-102.
 DD AtanOfIntegerRatio(double a, double b, const Constants& k) {
     const int step = StepOf(a, b);
     const double numerator = kSteps * a - step * b;  // exact: below 2^47
     const double denominator = kSteps * b + step * a;
-    const double q1 = numerator / denominator;
+    // The first quotient need not be correctly rounded: the remainder is
+    // formed exactly from whatever it is, and carries the rest.
+    const double inverse = 1 / denominator;
+    const double q1 = numerator * inverse;
     const DD p = TwoProduct(q1, denominator);
-    const double q2 = ((numerator - p.hi) - p.lo) / denominator;  // numerator - p.hi is exact
+    const double q2 = ((numerator - p.hi) - p.lo) * inverse;  // numerator - p.hi is exact
     return AtanOfReduced(step, QuickTwoSum(q1, q2), k);
 }
 

@@ -96,9 +96,8 @@ inline constexpr std::uint64_t kHalf = 0x8000000000000000u;
 inline bool Ordinary(std::uint32_t exponent) { return exponent - 1u < 0x7FFDu; }
 
 // Rounds sig.extra to nearest, ties to even, at exponent; nothing (a zero
-// significand) when the result would leave the ordinary range.
-// Whether a value rounds up is as good as random, so it is added rather
-// than branched on.
+// significand) when the result would leave the ordinary range. Whether a
+// value rounds up is as good as random, so it is added, not branched on.
 inline SoftExtended RoundOrdinary(std::uint16_t sign, std::int32_t exponent, std::uint64_t sig, std::uint64_t extra) {
     const auto up = static_cast<std::uint64_t>(extra > kHalf) | (static_cast<std::uint64_t>(extra == kHalf) & sig & 1u);
     sig += up;

@@ -86,7 +86,6 @@ colour::TColor ColourOf(Extended hue, double L, double S) {
     return colour;
 }
 
-
 }  // namespace
 
 void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {

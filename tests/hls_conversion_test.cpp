@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "colour/hls.h"
 #include "long_double_bridge.h"
@@ -84,6 +86,31 @@ TEST(HlsToRgb, OutsideTheCallersRanges) {
         {0, -1e300, 0, Rgb(0, 0, 0), "far below the int64 range saturates, low byte 0"},
     };
     for (const Case& c : cases) EXPECT_EQ(Convert(c.H, c.L, c.S), c.expected) << c.why;
+}
+
+// One hue at two prepared lightnesses gives what two separate conversions
+// give, for the cases above and for random hues, lightnesses (both forms
+// of m2) and saturations.
+TEST(HlsToRgb, OneHueAtTwoLightnessesAgreesWithTwoConversions) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Input {
+        double H, L, S;
+    };
+    std::vector<Input> inputs = {{0, 0.5, 0}, {kNaN, 0.5, 1}, {kInf, 0.75, 1}, {-kInf, 0.3, 1}, {0, kNaN, 1},
+                                 {0, 0.5, kNaN}, {0, 2, 0}, {480, 0.2, 0.9}, {-120, 0.8, 0.1}, {360, 0.5, 1}};
+    std::mt19937_64 random(20261220);
+    std::uniform_real_distribution<double> hue(-200, 560), unit(0, 1);
+    for (int k = 0; k < 100000; ++k) inputs.push_back({hue(random), unit(random), k % 50 == 0 ? 0 : unit(random)});
+    for (std::size_t k = 0; k + 1 < inputs.size(); ++k) {
+        const Input& a = inputs[k];
+        const double otherL = inputs[k + 1].L;
+        const colour::HlsLightness first = colour::PrepareHls(a.L, a.S), second = colour::PrepareHls(otherL, a.S);
+        TColor one = 0, two = 0;
+        colour::HlsToRgb(a.H, first, second, one, two);
+        ASSERT_EQ(one, Convert(a.H, a.L, a.S)) << a.H << " " << a.L << " " << a.S;
+        ASSERT_EQ(two, Convert(a.H, otherL, a.S)) << a.H << " " << otherL << " " << a.S;
+    }
 }
 
 }  // namespace
