@@ -91,12 +91,13 @@ void DrawPlanView(TCanvas& canvas, int imageHeight) {
         for (int j = 0; j <= kColumns; ++j) {
             if (i > reach(j)) continue;
             const double saturation = SaturationAt(i, j);
-            for (const int column : {j, -j}) {
+            const auto fill = [&](int column) {
                 const Extended angle = column != 0 ? AngleAt(i, column) : Extended(0);
                 shared[static_cast<std::size_t>(i)][static_cast<std::size_t>(column + kColumns)] = {
                     static_cast<double>(HueOf(i, column, angle)), static_cast<double>(HueOf(-i, column, -angle)), saturation};
-                if (j == 0) break;
-            }
+            };
+            fill(j);
+            if (j != 0) fill(-j);
         }
 
     // Bottom row first, left to right: the order in which pixels are written.
