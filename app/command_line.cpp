@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "ui/picture_file.h"
+
 std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption exportOption("export", "", "FILE");
@@ -24,7 +26,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     }
     if (parser.isSet(faceOption)) {
         if (!parser.isSet(exportOption)) return QString("--face chooses the face of an --export.");
-        command.face = FaceByCaption(parser.value(faceOption));
+        command.face = picture::FaceByCaption(parser.value(faceOption).toStdString());
         if (command.face == nullptr)
             return QString("Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
     }
@@ -32,6 +34,13 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         command.action = CommandLine::Action::Export;
         command.file = parser.value(exportOption);
         if (command.file.isEmpty()) return QString("--export needs a file name.");
+        if (command.file != "-") {
+            command.format = PictureFormatFor(command.file);
+            if (command.format.isEmpty())
+                return QString("Cannot tell the format of '%1': the name must end in %2, or be - for "
+                               "standard output.")
+                    .arg(command.file, PictureSuffixes());
+        }
     }
     return command;
 }
@@ -44,7 +53,9 @@ QString Usage() {
            "\n"
            "Options:\n"
            "  --export FILE  write the picture, captions and both diagrams, to FILE\n"
-           "                 as PNG and exit; needs no display\n"
+           "                 and exit; needs no display. The name's suffix gives\n"
+           "                 the format: .png, .bmp or .ppm; - writes PNG to\n"
+           "                 standard output\n"
            "  --face FACE    the side view's front face for --export: MRYG (the\n"
            "                 default), RYGC, YGCB, GCBM, CBMR or BMRY\n"
            "  -h, --help     print this help and exit\n"

@@ -6,14 +6,14 @@
 
 #include "app/command_line.h"
 #include "app/export_picture.h"
-#include "colour/precision.h"
+#include "extended/precision.h"
 #include "gui/t_application.h"
 #include "ui/hsv_form.h"
 
 int main(int argc, char** argv) {
     // Every pixel is the result of extended arithmetic; rather than draw
     // wrong colours, refuse to start when it is not available.
-    if (const std::string problem = colour::ExtendedArithmeticProblem(); !problem.empty()) {
+    if (const std::string problem = extended::ExtendedArithmeticProblem(); !problem.empty()) {
         std::fprintf(stderr, "hsv: cannot draw exactly: %s\n", problem.c_str());
         return 1;
     }
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::printf("hsv %s\n", HSV_VERSION);
         return 0;
     case CommandLine::Action::Export:
-        return ExportPicture(command.file, *command.face);
+        return ExportPicture(command.file, command.format, *command.face);
     case CommandLine::Action::Run:
         break;
     }

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "bench/transcendental_arguments.h"
-#include "colour/arc_tangent.h"
+#include "transcendental_arguments.h"
+#include "extended/extended.h"
 #include "colour/hls.h"
 #include "colour/hsv.h"
 #include "gui/t_application.h"
@@ -19,7 +19,7 @@
 #include "render/plan_view.h"
 #include "render/side_view.h"
 #include "ui/hsv_form.h"
-#include "ui/readout.h"
+#include "picture/readout.h"
 
 namespace {
 
@@ -62,14 +62,14 @@ BENCHMARK(BM_TranscendentalFloor)->Unit(benchmark::kMillisecond);
 // correctly rounded one on the portable path) over the distinct pairs that
 // one Draw takes.
 void BM_ArcTangent(benchmark::State& state) {
-    std::vector<std::pair<colour::Extended, colour::Extended>> pairs;
+    std::vector<std::pair<extended::Extended, extended::Extended>> pairs;
     for (int i = 0; i <= 100; ++i)
         for (int j = -115; j <= 115; ++j)
             if (j != 0 && std::abs(j) * 200 + i * 115 < 115 * 200) pairs.emplace_back(i, j);
     for (int l = 1; l <= 58; ++l)
-        for (int j = 0; j < l; ++j) pairs.emplace_back(j, static_cast<long long>(colour::Round(l * (colour::Extended(1732) / 1000))));
+        for (int j = 0; j < l; ++j) pairs.emplace_back(j, static_cast<long long>(extended::Round(l * (extended::Extended(1732) / 1000))));
     for (auto _ : state)
-        for (const auto& [y, x] : pairs) benchmark::DoNotOptimize(colour::Atan2(y, x));
+        for (const auto& [y, x] : pairs) benchmark::DoNotOptimize(extended::Atan2(y, x));
     state.counters["atan2"] = static_cast<double>(pairs.size());
 }
 BENCHMARK(BM_ArcTangent)->Unit(benchmark::kMillisecond);
@@ -93,7 +93,7 @@ BENCHMARK(BM_SideView)->Unit(benchmark::kMillisecond);
 void BM_Readout(benchmark::State& state) {
     const auto x = static_cast<int>(state.range(0));
     const auto y = static_cast<int>(state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(ReadoutAt(x, y, 305, 30));
+    for (auto _ : state) benchmark::DoNotOptimize(picture::ReadoutAt(x, y, 305, 30));
 }
 BENCHMARK(BM_Readout)->Args({150, 100})->Args({288, 152})->Args({5, 152})->Unit(benchmark::kMicrosecond);
 

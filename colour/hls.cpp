@@ -1,10 +1,12 @@
 #include "colour/hls.h"
 
-#include "colour/extended.h"
+#include "extended/extended.h"
 
 namespace colour {
 
 namespace {
+
+using extended::ChannelByte;
 
 // Where a hue falls on a channel, after bringing it into range by at most
 // one turn: the rising ramp, m2, the falling ramp or m1. The hue comes back

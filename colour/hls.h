@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "colour/colour.h"
-#include "colour/extended.h"
+#include "extended/extended.h"
 
 namespace colour {
+
+using extended::Extended;
 
 // One channel of the double hexcone: m1 at hues of 240 to 360, m2 at 60 to
 // 180, linear ramps between. The hue is brought into range by at most one

@@ -2,11 +2,15 @@
 
 #include <cmath>
 
-#include "colour/extended.h"
+#include "extended/extended.h"
 
 namespace colour {
 
 namespace {
+
+using extended::ChannelByte;
+using extended::Extended;
+using extended::OneMinus;
 
 // Only for hues no caller passes; see the header.
 double HueInRange(double H) {

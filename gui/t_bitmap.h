@@ -4,8 +4,7 @@
 
 #include "gui/t_canvas.h"
 
-// An in-memory picture, white when new or grown. Copies are deep: the image
-// is never shared, which keeps the canvas's pixel pointer valid.
+// An in-memory picture, white when new or grown. Copies are deep.
 class TBitmap {
 public:
     TBitmap();
@@ -20,9 +19,11 @@ public:
     void SetHeight(int Height) { Resize(width_, Height); }
 
     TCanvas& Canvas() { return canvas_; }
-    // The pixels, with everything drawn on the canvas so far.
-    const QImage& Image() {
+    // The pixels, with everything drawn on the canvas so far. The image
+    // keeps them: later drawing on the canvas does not change it.
+    QImage Image() {
         canvas_.DrawPendingText();
+        canvas_.Share();
         return image_;
     }
 

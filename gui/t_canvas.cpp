@@ -12,29 +12,26 @@ const QFont& TCanvas::Font() {
 
 void TCanvas::Attach(QImage* surface) {
     surface_ = surface;
-    width_ = surface->width();
-    height_ = surface->height();
-    // The bitmap never shares its image, so this pointer stays valid until
-    // the bitmap is resized, which attaches again.
-    pixels_ = width_ > 0 && height_ > 0 ? reinterpret_cast<std::uint32_t*>(surface->bits()) : nullptr;
-    stride_ = width_ > 0 && height_ > 0 ? surface->bytesPerLine() / 4 : 0;
+    shared_ = false;
+    // bits() gives the image pixels of its own if it shares them; the
+    // pointer stays valid until the image is shared, painted on or resized,
+    // each of which attaches again.
+    const bool empty = surface->width() <= 0 || surface->height() <= 0;
+    Surface::Attach(empty ? nullptr : reinterpret_cast<std::uint32_t*>(surface->bits()),
+                    empty ? 0 : surface->bytesPerLine() / 4, surface->width(), surface->height());
 }
 
-colour::TColor TCanvas::Pixel(int X, int Y) {
-    DrawPendingText();
-    if (static_cast<unsigned>(X) >= static_cast<unsigned>(width_) ||
-        static_cast<unsigned>(Y) >= static_cast<unsigned>(height_))
-        return 0xFFFFFFFFu;
-    const std::uint32_t rgb = pixels_[static_cast<std::ptrdiff_t>(Y) * stride_ + X];
-    return ((rgb >> 16) & 0xFFu) | (rgb & 0xFF00u) | ((rgb & 0xFFu) << 16);
+void TCanvas::Share() {
+    shared_ = true;
+    Rearm();
 }
 
 void TCanvas::TextOut(int X, int Y, const QString& Text) {
-    if (pixels_ == nullptr) return;
+    if (Width() == 0 || Height() == 0) return;
     pendingText_.push_back({X, Y, Text});
     // The next pixel write must draw the text first, and the owner must
     // show it: both follow from treating the canvas as unchanged.
-    changed_ = false;
+    Rearm();
     if (onChange_) onChange_();
 }
 
@@ -53,11 +50,12 @@ void TCanvas::DrawPendingText() {
         }
     }
     pendingText_.clear();
-    pixels_ = reinterpret_cast<std::uint32_t*>(surface_->bits());
+    Attach(surface_);
 }
 
-void TCanvas::MarkChanged() {
-    DrawPendingText();
-    changed_ = true;
+void TCanvas::BeginWriting() {
+    DrawPendingText();  // first: the text may lie under this pixel
+    if (shared_) Attach(surface_);
+    Surface::BeginWriting();
     if (onChange_) onChange_();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "colour/extended.h"
+#include "extended/extended.h"
 
 namespace render {
 
 // Radians to degrees at extended precision, multiplying before dividing.
-inline colour::Extended Degrees(colour::Extended radians) { return radians * 180 / colour::kPi; }
+inline extended::Extended Degrees(extended::Extended radians) { return radians * 180 / extended::kPi; }
 
 }  // namespace render

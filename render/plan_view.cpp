@@ -4,16 +4,15 @@
 #include <array>
 #include <cstdint>
 
-#include "colour/arc_tangent.h"
-#include "colour/extended.h"
 #include "colour/hsv.h"
-#include "render/angles.h"
+#include "extended/extended.h"
+#include "angles.h"  // private to the renderers
 
 namespace render {
 
 namespace {
 
-using colour::Extended;
+using extended::Extended;
 
 constexpr int kRows = 100;     // i runs from -100 to 100
 constexpr int kColumns = 115;  // j runs from -115 to 115
@@ -35,12 +34,12 @@ Rows InsideRows(int j) {
     const Extended jr = Extended(j) / 115;
     const Extended above = std::min((jr + 1) * 200, (1 - jr) * 200);
     const Extended below = std::max((-1 - jr) * 200, (jr - 1) * 200);
-    return {std::max(static_cast<int>(colour::Floor(below)) + 1, -kRows),
-            std::min(static_cast<int>(colour::Ceil(above)) - 1, kRows)};
+    return {std::max(static_cast<int>(extended::Floor(below)) + 1, -kRows),
+            std::min(static_cast<int>(extended::Ceil(above)) - 1, kRows)};
 }
 
 // The angle of (j, i) in degrees, from -180 to 180; j is not 0.
-Extended AngleAt(int i, int j) { return Degrees(colour::Atan2(Extended(i), Extended(j))); }
+Extended AngleAt(int i, int j) { return Degrees(extended::Atan2(Extended(i), Extended(j))); }
 
 // The hue from that angle, or straight up or down on the vertical axis.
 Extended HueOf(int i, int j, Extended angle) {
@@ -50,7 +49,7 @@ Extended HueOf(int i, int j, Extended angle) {
 }
 
 double SaturationAt(int i, int j) {
-    return static_cast<double>(colour::Sqrt(Extended(j * j + i * i)) / 115);  // squares summed as integers
+    return static_cast<double>(extended::Sqrt(Extended(j * j + i * i)) / 115);  // squares summed as integers
 }
 
 colour::TColor ColourOf(double hue, double saturation) {
@@ -73,7 +72,7 @@ struct Shared {
 
 }  // namespace
 
-void DrawPlanView(TCanvas& canvas, int imageHeight) {
+void DrawPlanView(Surface& surface, int imageHeight) {
     const int cy = imageHeight / 2;  // truncates, as the layout's 305 / 2 = 152 wants
     std::array<Rows, 2 * kColumns + 1> inside;
     for (int j = -kColumns; j <= kColumns; ++j) inside[j + kColumns] = InsideRows(j);
@@ -107,7 +106,7 @@ void DrawPlanView(TCanvas& canvas, int imageHeight) {
             const Rows rows = inside[j + kColumns];
             if (i < rows.lowest || i > rows.highest) continue;
             const Shared& point = row[static_cast<std::size_t>(j + kColumns)];
-            canvas.SetPixel(j + kCentreX, cy - i, ColourOf(i < 0 ? point.hueBelow : point.hueAbove, point.saturation));
+            surface.SetPixel(j + kCentreX, cy - i, ColourOf(i < 0 ? point.hueBelow : point.hueAbove, point.saturation));
         }
     }
 }

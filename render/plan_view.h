@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "colour/colour.h"
-#include "gui/t_canvas.h"
+#include "render/surface.h"
 
 namespace render {
 
 // The HSV hexcone seen from above at full value: hue around the centre,
 // saturation outwards, white in the middle. Centred at x = 120 and at half
 // the image control's height; pixels outside the hexagon are left alone.
-void DrawPlanView(TCanvas& canvas, int imageHeight);
+void DrawPlanView(Surface& surface, int imageHeight);
 
 // What the plan view writes at one pixel: the arguments it passes to the
 // conversion and the colour that comes back.

@@ -3,16 +3,15 @@
 #include <array>
 #include <cmath>
 
-#include "colour/arc_tangent.h"
-#include "colour/extended.h"
 #include "colour/hls.h"
-#include "render/angles.h"
+#include "extended/extended.h"
+#include "angles.h"  // private to the renderers
 
 namespace render {
 
 namespace {
 
-using colour::Extended;
+using extended::Extended;
 
 constexpr int kFrontX = 400;
 constexpr int kLowerTipY = 210;
@@ -40,21 +39,21 @@ const Extended kShiftDivisor = 57.5;
 
 Level LevelAt(int l) {
     const Extended L = Extended(l) / 115;
-    return {colour::Round(l * kDepthFactor),
+    return {extended::Round(l * kDepthFactor),
             static_cast<double>(L),
             static_cast<double>(1 - L),
             kLowerTipY - l,
             l + kUpperTipY,
-            colour::Round(Extended(l * 84) / kShiftDivisor),
-            colour::Round(Extended(l) * kLeftFactor / kShiftDivisor)};
+            extended::Round(Extended(l * 84) / kShiftDivisor),
+            extended::Round(Extended(l) * kLeftFactor / kShiftDivisor)};
 }
 
 bool OnFrontFace(int l, int j) { return -j < l && j < l; }
 
-Extended AngleAt(int j, std::int64_t r) { return Degrees(colour::Atan2(Extended(j), Extended(r))); }
+Extended AngleAt(int j, std::int64_t r) { return Degrees(extended::Atan2(Extended(j), Extended(r))); }
 
 double SaturationAt(int j, std::int64_t r) {
-    return static_cast<double>(colour::Sqrt(Extended(j * j + r * r)) / 115);  // squares summed as integers
+    return static_cast<double>(extended::Sqrt(Extended(j * j + r * r)) / 115);  // squares summed as integers
 }
 
 // The hues of the three faces at one point. The left-hand hue's test for
@@ -76,7 +75,7 @@ Hues HuesAt(Extended angle, std::int32_t frontFaceHue) {
 }
 
 // Seen obliquely, the neighbouring faces show half the offset.
-std::int64_t HalfOffset(int j) { return colour::Round(Extended(j) / 2); }
+std::int64_t HalfOffset(int j) { return extended::Round(Extended(j) / 2); }
 int RightX(const Level& level, std::int64_t K) { return static_cast<int>(kFrontX + K + level.rightShift); }
 int LeftX(const Level& level, std::int64_t K) { return static_cast<int>(kFrontX + K - level.leftShift); }
 
@@ -88,7 +87,7 @@ colour::TColor ColourOf(Extended hue, double L, double S) {
 
 }  // namespace
 
-void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
+void DrawSideView(Surface& surface, const std::int32_t& frontFaceHue) {
     // Level by level from the tips outwards, offsets left to right, and the
     // six pixels of a point in a fixed order: neighbouring offsets and the two
     // cones overlap, and the last write to a pixel is the one that stays.
@@ -120,8 +119,8 @@ void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue) {
                 colour::TColor lowerColour;
                 colour::TColor upperColour;
                 colour::HlsToRgb(static_cast<double>(hue), below, above, lowerColour, upperColour);
-                canvas.SetPixel(x, level.lowerY, lowerColour);
-                canvas.SetPixel(x, level.upperY, upperColour);
+                surface.SetPixel(x, level.lowerY, lowerColour);
+                surface.SetPixel(x, level.upperY, upperColour);
             };
             paint(kFrontX + j, hues.front);
             const std::int64_t K = HalfOffset(j);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "colour/colour.h"
-#include "gui/t_canvas.h"
+#include "render/surface.h"
 
 namespace render {
 
@@ -12,7 +12,7 @@ namespace render {
 // frontFaceHue in front, its two neighbours obliquely to the left and right,
 // black at the bottom tip, white at the top. frontFaceHue is read afresh at
 // every point. The painted pixels are the same for every face.
-void DrawSideView(TCanvas& canvas, const std::int32_t& frontFaceHue);
+void DrawSideView(Surface& surface, const std::int32_t& frontFaceHue);
 
 enum class Cone { Lower, Upper };
 enum class Face { Left, Front, Right };

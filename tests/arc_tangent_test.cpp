@@ -9,12 +9,12 @@
 #include <random>
 #include <vector>
 
-#include "colour/arc_tangent.h"
+#include "extended/arc_tangent.h"
 #include "long_double_bridge.h"
 
 namespace {
 
-using colour::Extended;
+using extended::Extended;
 
 // MPFR's atan2 rounded to 64 bits with the extended format's subnormals.
 Extended Reference(Extended y, Extended x) {
@@ -42,7 +42,7 @@ Extended Reference(Extended y, Extended x) {
         mpfr_mul_2si(scaled, r, -exponent, MPFR_RNDN);  // in [1/2, 1): exact
         const double hi = mpfr_get_d(scaled, MPFR_RNDN);
         mpfr_sub_d(rest, scaled, hi, MPFR_RNDN);
-        value = colour::ScaleByPowerOfTwo(Extended(hi) + Extended(mpfr_get_d(rest, MPFR_RNDN)), static_cast<int>(exponent));
+        value = extended::ScaleByPowerOfTwo(Extended(hi) + Extended(mpfr_get_d(rest, MPFR_RNDN)), static_cast<int>(exponent));
         mpfr_clears(scaled, rest, static_cast<mpfr_ptr>(nullptr));
     } else if (mpfr_signbit(r)) {
         value = -Extended(0);
@@ -65,7 +65,7 @@ std::vector<Pair> DrawingPairs() {
         for (int j = -115; j <= 115; ++j)
             if (j != 0) pairs.push_back({i, j});
     for (int l = 1; l <= 58; ++l) {
-        const std::int64_t r = colour::Round(l * (Extended(1732) / 1000));
+        const std::int64_t r = extended::Round(l * (Extended(1732) / 1000));
         for (int j = 1 - l; j < l; ++j) pairs.push_back({j, static_cast<long long>(r)});
     }
     return pairs;
@@ -84,13 +84,13 @@ int X87Differences(const std::vector<Pair>& pairs) {
 
 TEST(PortableArcTangent, CorrectlyRoundedForEveryPairTheDrawingTakes) {
     const std::vector<Pair> pairs = DrawingPairs();
-    const std::uint64_t slowBefore = colour::Atan2SlowEvaluations();
+    const std::uint64_t slowBefore = extended::Atan2SlowEvaluations();
     for (const Pair& p : pairs) {
-        const Extended got = colour::Atan2(p.y, p.x);
+        const Extended got = extended::Atan2(p.y, p.x);
         ASSERT_TRUE(Same(got, Reference(p.y, p.x))) << static_cast<double>(p.y) << ", " << static_cast<double>(p.x);
     }
     std::printf("%zu drawing pairs; %llu needed MPFR; the x87 differs from the correctly rounded result in %d\n",
-                pairs.size(), static_cast<unsigned long long>(colour::Atan2SlowEvaluations() - slowBefore),
+                pairs.size(), static_cast<unsigned long long>(extended::Atan2SlowEvaluations() - slowBefore),
                 X87Differences(pairs));
 }
 
@@ -110,13 +110,13 @@ TEST(PortableArcTangent, CorrectlyRoundedForRandomArguments) {
     for (int k = 0; k < 2000; ++k)
         pairs.push_back({Extended::FromBits(0, random() >> 1), Extended::FromBits(k % 2 ? 0x8001 : 1, random() | Extended::kIntegerBit)});
     int slow = 0;
-    const std::uint64_t slowBefore = colour::Atan2SlowEvaluations();
+    const std::uint64_t slowBefore = extended::Atan2SlowEvaluations();
     for (const Pair& p : pairs) {
-        const Extended got = colour::Atan2(p.y, p.x);
+        const Extended got = extended::Atan2(p.y, p.x);
         const Extended want = Reference(p.y, p.x);
         ASSERT_TRUE(Same(got, want)) << "atan2(" << static_cast<double>(p.y) << ", " << static_cast<double>(p.x) << ")";
     }
-    slow = static_cast<int>(colour::Atan2SlowEvaluations() - slowBefore);
+    slow = static_cast<int>(extended::Atan2SlowEvaluations() - slowBefore);
     std::printf("%zu random pairs; %d needed MPFR\n", pairs.size(), slow);
 }
 
@@ -146,14 +146,14 @@ TEST(PortableArcTangent, CorrectlyRoundedForIntegerArguments) {
                 if (y > 0) pairs.push_back({x, -y});
             }
     for (const Pair& p : pairs) {
-        const Extended got = colour::Atan2(p.y, p.x);
+        const Extended got = extended::Atan2(p.y, p.x);
         ASSERT_TRUE(Same(got, Reference(p.y, p.x))) << "atan2(" << static_cast<double>(p.y) << ", " << static_cast<double>(p.x) << ")";
     }
 }
 
 TEST(PortableArcTangent, ZerosInfinitiesAndNaN) {
     const Extended inf = Extended::FromBits(0x7FFF, Extended::kIntegerBit);
-    const Extended pi = colour::kPi;
+    const Extended pi = extended::kPi;
     struct Case {
         Extended y, x;
         Extended expected;
@@ -170,8 +170,8 @@ TEST(PortableArcTangent, ZerosInfinitiesAndNaN) {
         {5, -inf, pi, "a finite y over minus infinity is pi"},
         {-5, inf, -Extended(0), "a negative y over infinity is -0"},
     };
-    for (const Case& c : cases) EXPECT_TRUE(Same(colour::Atan2(c.y, c.x), c.expected)) << c.why;
-    EXPECT_TRUE(colour::Atan2(Extended::FromBits(0x7FFF, 0xC000000000000001u), 1).IsNaN());
+    for (const Case& c : cases) EXPECT_TRUE(Same(extended::Atan2(c.y, c.x), c.expected)) << c.why;
+    EXPECT_TRUE(extended::Atan2(Extended::FromBits(0x7FFF, 0xC000000000000001u), 1).IsNaN());
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ inline std::string CheckHsv(double H, double S, double V) {
     if (S >= 0 && S <= 1 && V >= 0 && V <= 1 && std::isfinite(H)) {
         if (c.max() != Byte(V)) return Describe("the largest channel is not V", H, S, V);
         // (1 - S) * V at extended precision, whatever long double is here.
-        if (c.min() != Byte(testing_bridge::ToLongDouble((1 - colour::Extended(S)) * V)))
+        if (c.min() != Byte(testing_bridge::ToLongDouble((1 - extended::Extended(S)) * V)))
             return Describe("the smallest channel is not (1 - S) * V", H, S, V);
         // Where the channels spread far enough, they show the hue asked for.
         if (S >= 0.5 && V >= 0.5 && AngularDistance(HueOf(c), WrappedHue(H)) > 3)

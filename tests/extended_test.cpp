@@ -7,15 +7,15 @@
 #include <random>
 #include <vector>
 
-#include "colour/extended.h"
+#include "extended/extended.h"
 #include "long_double_bridge.h"
 
 namespace {
 
 using testing_bridge::ToExtended;
 
-std::int64_t Round(long double x) { return colour::Round(ToExtended(x)); }
-std::int64_t Trunc(long double x) { return colour::Trunc(ToExtended(x)); }
+std::int64_t Round(long double x) { return extended::Round(ToExtended(x)); }
+std::int64_t Trunc(long double x) { return extended::Trunc(ToExtended(x)); }
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
@@ -103,7 +103,7 @@ TEST(ExtendedIntegers, ChannelBytes) {
     std::uniform_real_distribution<long double> unit(-0.1L, 2.1L);
     for (int k = 0; k < 1'000'000; ++k) values.push_back(unit(random));
     for (const long double x : values)
-        ASSERT_EQ(colour::ChannelByte(ToExtended(x)), X87ChannelByte(x)) << static_cast<double>(x);
+        ASSERT_EQ(extended::ChannelByte(ToExtended(x)), X87ChannelByte(x)) << static_cast<double>(x);
 }
 
 // 1 - x against the x87's subtraction: around the bounds of the exact
@@ -125,7 +125,7 @@ TEST(ExtendedIntegers, OneMinusADouble) {
     std::uniform_real_distribution<double> unit(0, 1);
     for (int k = 0; k < 1'000'000; ++k) values.push_back(k % 4 == 0 ? unit(random) * 0x1p-10 : unit(random));
     for (const double x : values) {
-        const long double got = testing_bridge::ToLongDouble(colour::OneMinus(x));
+        const long double got = testing_bridge::ToLongDouble(extended::OneMinus(x));
         const long double want = 1 - static_cast<long double>(x);
         ASSERT_EQ(std::memcmp(&want, &got, 10), 0) << x;  // the 80 bits, NaN's included
     }

@@ -70,9 +70,9 @@ TEST_F(Window, FocusShowsAroundTheDiagramsAndLeavesNoTrace) {
     form->Image->setFocus();
     QTest::keyClick(form->Image, Qt::Key_Home);
     const QImage focused = OnScreen(form->Image);
-    const Painted diagrams = PaintedBy([](TCanvas& canvas) {
-        render::DrawPlanView(canvas, kImageHeight);
-        render::DrawSideView(canvas, 30);
+    const Painted diagrams = PaintedBy([](render::Surface& surface) {
+        render::DrawPlanView(surface, kImageHeight);
+        render::DrawSideView(surface, 30);
     });
     int frame = 0, marker = 0;
     for (int y = 0; y < kHeight; ++y)

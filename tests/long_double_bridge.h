@@ -11,32 +11,32 @@
 #include <cstring>
 #include <limits>
 
-#include "colour/extended.h"
+#include "extended/extended.h"
 
 namespace testing_bridge {
 
 inline constexpr bool kLongDoubleIsX87 =
     std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384;
 
-inline colour::Extended ToExtended(long double x) {
+inline extended::Extended ToExtended(long double x) {
 #if defined(HSV_EXTENDED_PORTABLE)
     if constexpr (kLongDoubleIsX87) {
         std::uint64_t sig;
         std::uint16_t se;
         std::memcpy(&sig, &x, sizeof sig);
         std::memcpy(&se, reinterpret_cast<const char*>(&x) + sizeof sig, sizeof se);
-        return colour::Extended::FromBits(se, sig);
+        return extended::Extended::FromBits(se, sig);
     } else {
         const auto hi = static_cast<double>(x);
-        if (!std::isfinite(hi)) return colour::Extended(hi);
-        return colour::Extended(hi) + colour::Extended(static_cast<double>(x - hi));
+        if (!std::isfinite(hi)) return extended::Extended(hi);
+        return extended::Extended(hi) + extended::Extended(static_cast<double>(x - hi));
     }
 #else
     return x;
 #endif
 }
 
-inline long double ToLongDouble(colour::Extended x) {
+inline long double ToLongDouble(extended::Extended x) {
 #if defined(HSV_EXTENDED_PORTABLE)
     if constexpr (kLongDoubleIsX87) {
         long double result = 0;
@@ -48,7 +48,7 @@ inline long double ToLongDouble(colour::Extended x) {
     } else {
         const auto hi = static_cast<double>(x);
         if (!std::isfinite(hi)) return hi;
-        return static_cast<long double>(hi) + static_cast<double>(x - colour::Extended(hi));
+        return static_cast<long double>(hi) + static_cast<double>(x - extended::Extended(hi));
     }
 #else
     return x;

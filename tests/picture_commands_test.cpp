@@ -12,7 +12,7 @@
 
 #include "render/side_view.h"
 #include "ui/picture_file.h"
-#include "ui/readout.h"
+#include "picture/readout.h"
 #include "window_fixture.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST_F(Window, ReadoutDescribesTheLastDrawNotTheNextFace) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QString last = form->Readout(side);
     EXPECT_NE(last, first);
-    EXPECT_EQ(last, ReadoutAt(side.x(), side.y(), 305, 330));
+    EXPECT_EQ(last, QString::fromStdString(picture::ReadoutAt(side.x(), side.y(), 305, 330)));
     EXPECT_EQ(NamedColour(last), Surface().pixel(side));
     EXPECT_TRUE(form->Readout({0, 0}).isEmpty()) << "the white background has no readout";
 }
@@ -85,10 +85,10 @@ TEST(PictureFile, WritesAtomicallyAndSaysWhyItFailed) {
     ASSERT_TRUE(dir.isValid());
     const QImage picture = ExpectedSurface(true, 30);
     const QString path = dir.filePath("picture.png");
-    EXPECT_EQ(WritePng(picture, path), "");
+    EXPECT_EQ(WritePicture(picture, path), "");
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), picture);
 
-    EXPECT_EQ(WritePng(ExpectedSurface(true, 270), path), "") << "an existing file is replaced";
+    EXPECT_EQ(WritePicture(ExpectedSurface(true, 270), path), "") << "an existing file is replaced";
     EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), ExpectedSurface(true, 270));
 
     struct Failure {
@@ -101,7 +101,7 @@ TEST(PictureFile, WritesAtomicallyAndSaysWhyItFailed) {
         {dir.path(), "a folder in place of the file"},
     };
     for (const Failure& failure : failures) {
-        EXPECT_NE(WritePng(picture, failure.path), "") << failure.why;
+        EXPECT_NE(WritePicture(picture, failure.path), "") << failure.why;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.png"}) << "no partial file is left";
 }

@@ -15,16 +15,16 @@ using namespace testing_surface;
 
 constexpr std::int32_t kFaces[] = {30, 90, 150, 210, 270, 330};
 
-TBitmap Drawn(const std::function<void(TCanvas&)>& draw) {
-    TBitmap bitmap = Filled(0xFFFFFF);
-    draw(bitmap.Canvas());
-    return bitmap;
+render::PixelBuffer Drawn(const std::function<void(render::Surface&)>& draw) {
+    render::PixelBuffer buffer = Filled(0xFFFFFF);
+    draw(buffer);
+    return buffer;
 }
 
 TEST(PixelOrigin, PlanViewAnswersForExactlyThePaintedPixels) {
-    const auto draw = [](TCanvas& canvas) { render::DrawPlanView(canvas, kImageHeight); };
+    const auto draw = [](render::Surface& surface) { render::DrawPlanView(surface, kImageHeight); };
     const Painted painted = PaintedBy(draw);
-    TBitmap bitmap = Drawn(draw);
+    render::PixelBuffer buffer = Drawn(draw);
     int answered = 0;
     for (int y = -1; y <= kHeight; ++y) {
         for (int x = -1; x <= kWidth; ++x) {
@@ -33,7 +33,7 @@ TEST(PixelOrigin, PlanViewAnswersForExactlyThePaintedPixels) {
             ASSERT_EQ(sample.has_value(), inside) << "(" << x << ", " << y << ")";
             if (!sample) continue;
             ++answered;
-            ASSERT_EQ(sample->colour, bitmap.Canvas().Pixel(x, y)) << "(" << x << ", " << y << ")";
+            ASSERT_EQ(sample->colour, buffer.Pixel(x, y)) << "(" << x << ", " << y << ")";
             // The point's own polar coordinates, worked out here in doubles.
             const int j = x - 120, i = 152 - y;
             double hue = j == 0 ? (i >= 0 ? 90 : 270) : std::atan2(i, j) * 180 / std::numbers::pi;
@@ -48,9 +48,9 @@ TEST(PixelOrigin, PlanViewAnswersForExactlyThePaintedPixels) {
 
 TEST(PixelOrigin, SideViewAnswersWithTheLastWriteForEveryFace) {
     for (const std::int32_t face : kFaces) {
-        const auto draw = [face](TCanvas& canvas) { render::DrawSideView(canvas, face); };
+        const auto draw = [face](render::Surface& surface) { render::DrawSideView(surface, face); };
         const Painted painted = PaintedBy(draw);
-        TBitmap bitmap = Drawn(draw);
+        render::PixelBuffer buffer = Drawn(draw);
         int answered = 0;
         for (int y = -1; y <= kHeight; ++y) {
             for (int x = -1; x <= kWidth; ++x) {
@@ -59,7 +59,7 @@ TEST(PixelOrigin, SideViewAnswersWithTheLastWriteForEveryFace) {
                 ASSERT_EQ(sample.has_value(), inside) << "face " << face << " (" << x << ", " << y << ")";
                 if (!sample) continue;
                 ++answered;
-                ASSERT_EQ(sample->colour, bitmap.Canvas().Pixel(x, y)) << "face " << face << " (" << x << ", " << y << ")";
+                ASSERT_EQ(sample->colour, buffer.Pixel(x, y)) << "face " << face << " (" << x << ", " << y << ")";
                 // Rows 96 to 151 are the upper cone's alone, 154 to 209 the lower's.
                 if (y < 152) {
                     ASSERT_EQ(sample->cone, render::Cone::Upper) << y;

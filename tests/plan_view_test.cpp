@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing_surface;
 
-void Draw(TCanvas& canvas) { render::DrawPlanView(canvas, kImageHeight); }
+void Draw(render::Surface& surface) { render::DrawPlanView(surface, kImageHeight); }
 
 TEST(PlanView, PaintsTheHexagonAndNothingElse) {
     const Painted painted = PaintedBy(Draw);
@@ -65,16 +65,16 @@ TEST(PlanView, PixelColours) {
         {166, 152, {255, 152, 152}, "extended precision: double would give 153"},
         {120, 60, {152, 255, 50}, "extended precision: double would give 153"},
     };
-    TBitmap bitmap = Filled(0xFFFFFF);
-    Draw(bitmap.Canvas());
-    for (const Case& c : cases) EXPECT_EQ(At(bitmap, c.x, c.y), c.expected) << c.why;
+    render::PixelBuffer buffer = Filled(0xFFFFFF);
+    Draw(buffer);
+    for (const Case& c : cases) EXPECT_EQ(At(buffer, c.x, c.y), c.expected) << c.why;
 }
 
 TEST(PlanView, CentreFollowsTheImageHeight) {
-    TBitmap bitmap = Filled(0x000000);
-    render::DrawPlanView(bitmap.Canvas(), 201);  // centre row 100
-    EXPECT_EQ(At(bitmap, 120, 100), (Rgb{255, 255, 255}));
-    EXPECT_EQ(At(bitmap, 120, 0), (Rgb{144, 255, 33}));
+    render::PixelBuffer buffer = Filled(0x000000);
+    render::DrawPlanView(buffer, 201);  // centre row 100
+    EXPECT_EQ(At(buffer, 120, 100), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At(buffer, 120, 0), (Rgb{144, 255, 33}));
 }
 
 }  // namespace

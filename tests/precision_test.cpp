@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "colour/precision.h"
+#include "extended/precision.h"
 
 namespace {
 
-TEST(ExtendedArithmetic, ReadyAtStartUp) { EXPECT_EQ(colour::ExtendedArithmeticProblem(), ""); }
+TEST(ExtendedArithmetic, ReadyAtStartUp) { EXPECT_EQ(extended::ExtendedArithmeticProblem(), ""); }
 
 #if !defined(HSV_EXTENDED_PORTABLE)  // the x87 control word matters to the native path alone
 
@@ -34,11 +34,11 @@ TEST(ExtendedArithmetic, NoticesAChangedControlWord) {
     const std::uint16_t original = ControlWord();
     for (const Case& c : cases) {
         SetControlWord(static_cast<std::uint16_t>((original & ~c.clear) | c.set));
-        const std::string problem = colour::ExtendedArithmeticProblem();
+        const std::string problem = extended::ExtendedArithmeticProblem();
         SetControlWord(original);
         EXPECT_NE(problem.find(c.expected), std::string::npos) << problem;
     }
-    EXPECT_EQ(colour::ExtendedArithmeticProblem(), "");
+    EXPECT_EQ(extended::ExtendedArithmeticProblem(), "");
 }
 
 #endif

@@ -1,7 +1,7 @@
 // The readout's wording, for pixels whose arithmetic is known by hand.
 #include <gtest/gtest.h>
 
-#include "ui/readout.h"
+#include "picture/readout.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(Readout, SaysWhatMadeThePixel) {
         {235, 152, 30, "", "plan point (115, 0) is on the boundary"},
         {400, 210, 30, "", "level 0 paints nothing"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ReadoutAt(c.x, c.y, 305, c.face).toStdString(), c.text) << c.why;
+    for (const Case& c : cases) EXPECT_EQ(picture::ReadoutAt(c.x, c.y, 305, c.face), c.text) << c.why;
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ using namespace testing_surface;
 constexpr std::int32_t kFaces[] = {30, 90, 150, 210, 270, 330};
 
 Painted PaintedFor(std::int32_t face) {
-    return PaintedBy([face](TCanvas& canvas) { render::DrawSideView(canvas, face); });
+    return PaintedBy([face](render::Surface& surface) { render::DrawSideView(surface, face); });
 }
 
-TBitmap DrawnFor(std::int32_t face) {
-    TBitmap bitmap = Filled(0xFFFFFF);
-    render::DrawSideView(bitmap.Canvas(), face);
-    return bitmap;
+render::PixelBuffer DrawnFor(std::int32_t face) {
+    render::PixelBuffer buffer = Filled(0xFFFFFF);
+    render::DrawSideView(buffer, face);
+    return buffer;
 }
 
 TEST(SideView, PaintedSetIsTheSameForEveryFace) {
@@ -62,11 +62,11 @@ TEST(SideView, TipsAreGreyForEveryFace) {
     };
     const Painted painted = PaintedFor(30);
     for (std::int32_t face : kFaces) {
-        TBitmap bitmap = DrawnFor(face);
+        render::PixelBuffer buffer = DrawnFor(face);
         for (const Row row : {Row{209, 2}, Row{208, 4}, Row{207, 6}, Row{96, 252}, Row{97, 250}, Row{98, 248}})
             for (int x = 0; x < kWidth; ++x) {
                 if (!painted.at(x, row.y)) continue;
-                EXPECT_EQ(At(bitmap, x, row.y), (Rgb{row.grey, row.grey, row.grey}))
+                EXPECT_EQ(At(buffer, x, row.y), (Rgb{row.grey, row.grey, row.grey}))
                     << "face " << face << ", pixel (" << x << ", " << row.y << ")";
             }
     }
@@ -85,8 +85,8 @@ TEST(SideView, PixelColoursOfTheFirstFace) {
         {343, 152, {253, 3, 10}, "written five times; the left-hand face at level 58 stays"},
         {400, 141, {223, 152, 82}, "extended precision: double would give green 153"},
     };
-    TBitmap bitmap = DrawnFor(30);
-    for (const Case& c : cases) EXPECT_EQ(At(bitmap, c.x, c.y), c.expected) << c.why;
+    render::PixelBuffer buffer = DrawnFor(30);
+    for (const Case& c : cases) EXPECT_EQ(At(buffer, c.x, c.y), c.expected) << c.why;
 }
 
 // Each face shows the 60 degrees of hue around its centre: front at the face
@@ -98,11 +98,11 @@ TEST(SideView, EachFaceShowsItsHues) {
     };
     const Span spans[] = {{325, 355, -60, "left-hand"}, {370, 430, 0, "front"}, {445, 475, 60, "right-hand"}};
     for (std::int32_t face : kFaces) {
-        TBitmap bitmap = DrawnFor(face);
+        render::PixelBuffer buffer = DrawnFor(face);
         for (const int y : {170, 135}) {  // level 40 of the lower and of the upper cone
             for (const Span& span : spans) {
                 for (int x = span.firstX; x <= span.lastX; ++x) {
-                    const Rgb c = At(bitmap, x, y);
+                    const Rgb c = At(buffer, x, y);
                     const double hue = testing_hue::HueOf(c.r, c.g, c.b);
                     EXPECT_LE(testing_hue::AngularDistance(hue, face + span.centreOffset), 32.0)
                         << "face " << face << ", " << span.face << " face, pixel (" << x << ", " << y

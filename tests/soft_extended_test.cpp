@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "colour/soft_extended.h"
+#include "extended/soft_extended.h"
 #include "long_double_bridge.h"
 
 namespace {
 
-using colour::SoftExtended;
+using extended::SoftExtended;
 using testing_bridge::ToExtended;
 using testing_bridge::ToLongDouble;
 
@@ -192,7 +192,7 @@ TEST_F(SoftExtendedAgainstX87, SquareRoots) {
             values.push_back(Bits(square.SignExponent(), square.Significand() - 1));
     }
     for (const SoftExtended x : values) {
-        const SoftExtended soft = colour::Sqrt(x);
+        const SoftExtended soft = extended::Sqrt(x);
         const SoftExtended x87 = ToExtended(std::sqrt(ToLongDouble(x)));
         ASSERT_TRUE(Same(soft, x87)) << "sqrt " << Hex(x) << ": software " << Hex(soft) << ", x87 " << Hex(x87);
     }

@@ -2,8 +2,6 @@
 
 // Helpers for tests that render onto in-memory surfaces.
 
-#include <QImage>
-
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -11,7 +9,7 @@
 #include <vector>
 
 #include "colour/colour.h"
-#include "gui/t_bitmap.h"
+#include "render/pixel_buffer.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
 
@@ -21,13 +19,11 @@ constexpr int kWidth = 537;
 constexpr int kHeight = 300;
 constexpr int kImageHeight = 305;
 
-inline TBitmap Filled(colour::TColor fill) {
-    TBitmap bitmap;
-    bitmap.SetWidth(kWidth);
-    bitmap.SetHeight(kHeight);
+inline render::PixelBuffer Filled(colour::TColor fill) {
+    render::PixelBuffer buffer(kWidth, kHeight);
     for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) bitmap.Canvas().SetPixel(x, y, fill);
-    return bitmap;
+        for (int x = 0; x < kWidth; ++x) buffer.SetPixel(x, y, fill);
+    return buffer;
 }
 
 // The pixels a drawing writes: drawn over two different fills, a written
@@ -38,15 +34,15 @@ struct Painted {
     bool at(int x, int y) const { return mask[y * kWidth + x]; }
 };
 
-inline Painted PaintedBy(const std::function<void(TCanvas&)>& draw) {
-    TBitmap black = Filled(0x000000);
-    TBitmap odd = Filled(0x5A3C81);
-    draw(black.Canvas());
-    draw(odd.Canvas());
+inline Painted PaintedBy(const std::function<void(render::Surface&)>& draw) {
+    render::PixelBuffer black = Filled(0x000000);
+    render::PixelBuffer odd = Filled(0x5A3C81);
+    draw(black);
+    draw(odd);
     Painted painted;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
-            const bool written = black.Canvas().Pixel(x, y) == odd.Canvas().Pixel(x, y);
+            const bool written = black.Pixel(x, y) == odd.Pixel(x, y);
             painted.mask[y * kWidth + x] = written;
             painted.count += written;
         }
@@ -70,28 +66,13 @@ inline Bounds BoundsOf(const Painted& painted) {
     return b;
 }
 
-// What the window's surface should hold: the captions, and after a Draw
-// both diagrams for the given face, rendered on a bitmap of its own.
-inline QImage ExpectedSurface(bool drawn, std::int32_t face) {
-    TBitmap bitmap;
-    bitmap.SetWidth(kWidth);
-    bitmap.SetHeight(kHeight);
-    bitmap.Canvas().TextOut(100, 20, "Tloris");
-    bitmap.Canvas().TextOut(375, 20, "Stranski ris");
-    if (drawn) {
-        render::DrawPlanView(bitmap.Canvas(), kImageHeight);
-        render::DrawSideView(bitmap.Canvas(), face);
-    }
-    return bitmap.Image();
-}
-
 struct Rgb {
     int r, g, b;
     bool operator==(const Rgb&) const = default;
 };
 
-inline Rgb At(TBitmap& bitmap, int x, int y) {
-    const colour::TColor c = bitmap.Canvas().Pixel(x, y);
+inline Rgb At(render::Surface& surface, int x, int y) {
+    const colour::TColor c = surface.Pixel(x, y);
     return {colour::RedOf(c), colour::GreenOf(c), colour::BlueOf(c)};
 }
 

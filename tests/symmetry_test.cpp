@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "colour/arc_tangent.h"
+#include "extended/extended.h"
 
 namespace {
 
-using colour::Extended;
+using extended::Extended;
 
 bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
@@ -20,14 +20,14 @@ TEST(ArcTangent, IsOddInItsFirstArgumentForTheDrawingsPairs) {
     for (int i = 1; i <= 100; ++i)
         for (int j = -115; j <= 115; ++j) {
             if (j == 0) continue;
-            ASSERT_TRUE(SameBits(colour::Atan2(Extended(-i), Extended(j)), -colour::Atan2(Extended(i), Extended(j))))
+            ASSERT_TRUE(SameBits(extended::Atan2(Extended(-i), Extended(j)), -extended::Atan2(Extended(i), Extended(j))))
                 << "atan2(" << -i << ", " << j << ")";
             ++pairs;
         }
     for (int l = 1; l <= 58; ++l) {
-        const std::int64_t r = colour::Round(l * (Extended(1732) / 1000));
+        const std::int64_t r = extended::Round(l * (Extended(1732) / 1000));
         for (int j = 1; j < l; ++j) {
-            ASSERT_TRUE(SameBits(colour::Atan2(Extended(-j), Extended(r)), -colour::Atan2(Extended(j), Extended(r))))
+            ASSERT_TRUE(SameBits(extended::Atan2(Extended(-j), Extended(r)), -extended::Atan2(Extended(j), Extended(r))))
                 << "atan2(" << -j << ", " << r << ")";
             ++pairs;
         }

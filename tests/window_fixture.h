@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "surface.h"
+#include "expected_picture.h"
 #include "ui/hsv_form.h"
 
 namespace testing_surface {

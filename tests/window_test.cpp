@@ -240,7 +240,7 @@ TEST_F(Window, AnotherFaceChangesOnlyTheSideView) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QImage last = Surface();
     EXPECT_EQ(last, ExpectedSurface(true, 330));
-    const Painted side = PaintedBy([](TCanvas& canvas) { render::DrawSideView(canvas, 330); });
+    const Painted side = PaintedBy([](render::Surface& surface) { render::DrawSideView(surface, 330); });
     int changed = 0;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {

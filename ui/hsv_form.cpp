@@ -8,10 +8,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
-#include "render/plan_view.h"
-#include "render/side_view.h"
+#include "picture/descriptions.h"
 #include "ui/picture_file.h"
-#include "ui/readout.h"
 
 THSV* HSV = nullptr;
 std::int32_t FrontFaceHue = 0;
@@ -47,14 +45,6 @@ QAction* Command(QWidget* owner, const QString& text, QKeySequence key, std::fun
     return action;
 }
 
-const char* const kDiagramsDescription =
-    "Left, captioned Tloris: the HSV hexcone seen from above at full value, hue around the centre, "
-    "saturation outwards, white in the middle. Right, captioned Stranski ris: the HLS double hexcone "
-    "seen from beside it, black at the bottom tip, white at the top, the chosen face in front and its "
-    "two neighbours to the left and right. Empty until Draw is pressed. Home puts a probe on the "
-    "centre of the plan view and the arrow keys move it, by ten pixels with Shift; the probe says "
-    "what made the pixel under it.";
-
 // Where Save As starts: the user's pictures folder when there is one.
 QString PicturesFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -79,6 +69,7 @@ THSV::THSV() {
     Panel1 = Place(new TPanel(this, "Panel1"), 16, 8, 537, 300);
     // Five pixels taller than its panel, which clips it.
     Image = Place(new TImage(Panel1), 0, 0, 537, 305);
+    FDiagrams = picture::Diagrams(Image->height());
     Button1 = Button(this, "Draw", 592, 312, 137, 57, handler(&THSV::Button1Click));
     MRYG = Button(this, "MRYG", 616, 16, 81, 33, handler(&THSV::MRYGClick));
     RYGC = Button(this, "RYGC", 616, 64, 81, 33, handler(&THSV::RYGCClick));
@@ -122,17 +113,13 @@ void THSV::FormCreate(TObject*) {
     FBitmap.SetHeight(Panel1->height());
     Image->Picture().SetGraphic(FBitmap);
     FrontFaceHue = 30;
-    Image->Canvas().TextOut(100, 20, "Tloris");
-    Image->Canvas().TextOut(375, 20, "Stranski ris");
+    for (const picture::Caption& caption : picture::kCaptions)
+        Image->Canvas().TextOut(caption.x, caption.y, caption.text);
 }
 
 // Both diagrams are drawn into the picture; the window shows them together
 // when it repaints after this handler returns.
-void THSV::Button1Click(TObject*) {
-    render::DrawPlanView(Image->Canvas(), Image->height());
-    render::DrawSideView(Image->Canvas(), FrontFaceHue);
-    FDrawnFaceHue = FrontFaceHue;
-}
+void THSV::Button1Click(TObject*) { FDiagrams.Draw(Image->Canvas(), FrontFaceHue); }
 
 void THSV::MRYGClick(TObject*) { ShowFrontFace(30, RadioButton1); }
 void THSV::RYGCClick(TObject*) { ShowFrontFace(90, RadioButton2); }
@@ -150,27 +137,26 @@ void THSV::ShowFrontFace(std::int32_t hue, const TRadioButton* indicator) {
     DescribeFaces();
 }
 
-QImage THSV::Picture() { return Image->Picture().Bitmap().Image().copy(); }
+QImage THSV::Picture() { return Image->Picture().Bitmap().Image(); }
 
-QString THSV::Readout(QPoint pixel) const {
-    if (!FDrawnFaceHue) return {};
-    return ReadoutAt(pixel.x(), pixel.y(), Image->height(), *FDrawnFaceHue);
-}
+QString THSV::Readout(QPoint pixel) const { return QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y())); }
 
-TButton* THSV::FaceButton(const FaceChoice& face) const {
+TButton* THSV::FaceButton(const picture::FaceChoice& face) const {
     TButton* const buttons[] = {MRYG, RYGC, YGCB, GCBM, CBMR, BMRY};
-    return buttons[&face - kFaceChoices.data()];
+    return buttons[&face - picture::kFaceChoices.data()];
 }
 
 void THSV::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
 
 void THSV::SavePictureAs() {
-    const FaceChoice* face = FaceByHue(FDrawnFaceHue.value_or(kFaceChoices[0].hue));
-    const QString suggested = QDir(PicturesFolder()).filePath(QString("hsv-%1.png").arg(face->caption));
+    const QString suggested =
+        QDir(PicturesFolder()).filePath(QString("hsv-%1.png").arg(FDiagrams.DrawnFace().caption));
     // The dialog asks before it lets an existing file be chosen.
     const QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, "PNG images (*.png)");
     if (path.isEmpty()) return;
-    if (const QString reason = WritePng(Picture(), path); !reason.isEmpty())
+    // PNG unless the name asks for another format the program writes.
+    const QByteArray format = PictureFormatFor(path);
+    if (const QString reason = WritePicture(Picture(), path, format.isEmpty() ? "PNG" : format); !reason.isEmpty())
         QMessageBox::warning(this, "Save As",
                              QString("The picture could not be saved as \"%1\".\n\n%2")
                                  .arg(QDir::toNativeSeparators(path), reason));
@@ -180,16 +166,12 @@ void THSV::SavePictureAs() {
 // which a screen reader speaks as it changes.
 void THSV::DescribeProbe(std::optional<QPoint> probe) {
     if (!probe) {
-        Describe(Image, "Diagrams", kDiagramsDescription);
+        Describe(Image, "Diagrams", picture::kDiagramsDescription);
         return;
     }
-    QString readout = Readout(*probe);
-    if (readout.isEmpty())
-        readout = FDrawnFaceHue ? QString("Background at x %1, y %2.").arg(probe->x()).arg(probe->y())
-                                : QString("Nothing is drawn yet; press Draw.");
     // Set even when unchanged (the probe held against an edge), so that
     // every key is answered.
-    Image->setAccessibleDescription(readout);
+    Image->setAccessibleDescription(QString::fromStdString(FDiagrams.ProbeReadout(probe->x(), probe->y())));
 }
 
 void THSV::DescribeControls() {
@@ -197,7 +179,7 @@ void THSV::DescribeControls() {
     Describe(Button1, "Draw",
              "Paints both diagrams, the side view with the chosen face in front.");
     Describe(Panel1, "Drawing area", "");
-    Describe(Image, "Diagrams", kDiagramsDescription);
+    Describe(Image, "Diagrams", picture::kDiagramsDescription);
     DescribeFaces();
 }
 
@@ -208,13 +190,10 @@ void THSV::DescribeFaces() {
     TRadioButton* const indicators[] = {RadioButton1, RadioButton2, RadioButton3,
                                         RadioButton4, RadioButton5, RadioButton6};
     for (int row = 0; row < 6; ++row) {
-        const FaceChoice& words = kFaceChoices[row];
+        const picture::FaceChoice& face = picture::kFaceChoices[row];
         const bool current = indicators[row]->Checked();
-        const QString faces = QString("Faces from left to right: %1.").arg(words.faces);
-        Describe(buttons[row], words.caption,
-                 QString("Puts %1 in view at the next Draw. %2")
-                     .arg(words.faces, current ? "This is the current choice." : "Not chosen."));
-        Describe(indicators[row], QString("Front face %1").arg(words.caption),
-                 QString("%1 %2").arg(faces, current ? "Chosen." : "Not chosen."));
+        Describe(buttons[row], face.caption, QString::fromStdString(picture::FaceButtonDescription(face, current)));
+        Describe(indicators[row], QString::fromStdString(picture::IndicatorName(face)),
+                 QString::fromStdString(picture::IndicatorDescription(face, current)));
     }
 }

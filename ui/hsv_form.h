@@ -13,7 +13,8 @@
 #include "gui/t_image.h"
 #include "gui/t_panel.h"
 #include "gui/t_radio_button.h"
-#include "ui/faces.h"
+#include "picture/diagrams.h"
+#include "picture/faces.h"
 
 // The program's one window: the drawing surface with the plan view of the
 // HSV hexcone and the side view of the HLS double hexcone, "Draw", "Exit",
@@ -59,7 +60,7 @@ public:
     // diagram is drawn, and before the first Draw.
     QString Readout(QPoint pixel) const;
     // The face button that chooses face.
-    TButton* FaceButton(const FaceChoice& face) const;
+    TButton* FaceButton(const picture::FaceChoice& face) const;
 
 private:
     void CopyPicture();
@@ -70,9 +71,9 @@ private:
     void DescribeFaces();
 
     TBitmap FBitmap;  // the blank surface; the image draws on its own copy
-    // The front face of the last Draw: the face the picture shows, which a
+    // What the last Draw painted, with the face the picture shows, which a
     // face button changes only for the next Draw.
-    std::optional<std::int32_t> FDrawnFaceHue;
+    picture::Diagrams FDiagrams;
 };
 
 // The main window, created at start-up.

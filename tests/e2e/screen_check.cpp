@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-#include "../surface.h"
+#include "../expected_picture.h"
 
 namespace {
 

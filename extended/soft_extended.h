@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace colour {
+namespace extended {
 
 class SoftExtended {
 public:
@@ -302,4 +302,4 @@ inline std::int64_t TruncToInt64(SoftExtended x) {
     return detail::TruncToInt64(x);
 }
 
-}  // namespace colour
+}  // namespace extended

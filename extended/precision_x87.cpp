@@ -1,15 +1,8 @@
-#include "colour/precision.h"
+#include "extended/precision.h"
 
 #include <cstdint>
 
-namespace colour {
-
-#if defined(HSV_EXTENDED_PORTABLE)
-
-// The software format rounds as it must whatever the hardware does.
-std::string ExtendedArithmeticProblem() { return {}; }
-
-#else
+namespace extended {
 
 namespace {
 
@@ -34,6 +27,4 @@ std::string ExtendedArithmeticProblem() {
     return {};
 }
 
-#endif
-
-}  // namespace colour
+}  // namespace extended

@@ -1,11 +1,11 @@
-#include "colour/soft_extended.h"
+#include "extended/soft_extended.h"
 
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-namespace colour {
+namespace extended {
 
 namespace {
 
@@ -373,4 +373,4 @@ SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
     return RoundPack(p.sign, static_cast<std::int32_t>(exponent), p.sig, 0);
 }
 
-}  // namespace colour
+}  // namespace extended

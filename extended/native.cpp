@@ -1,14 +1,10 @@
-#include "colour/extended.h"
+#include "extended/native.h"
 
-#if !defined(HSV_EXTENDED_PORTABLE)
-
-namespace colour::detail {
+namespace extended::detail {
 
 std::int64_t Saturated(long double x) {
     if (std::isnan(x)) return 0;
     return x > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
-}  // namespace colour::detail
-
-#endif
+}  // namespace extended::detail

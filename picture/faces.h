@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
 #include <cstdint>
+#include <string_view>
+
+namespace picture {
 
 // The six front faces of the side view, in the order of their buttons.
 struct FaceChoice {
@@ -21,16 +22,10 @@ inline constexpr std::array<FaceChoice, 6> kFaceChoices{{
     {"BMRY", 330, "blue to magenta, magenta to red, red to yellow"},
 }};
 
-// The face with this caption (case-insensitive), or nullptr.
-inline const FaceChoice* FaceByCaption(const QString& caption) {
-    for (const FaceChoice& face : kFaceChoices)
-        if (caption.compare(QLatin1String(face.caption), Qt::CaseInsensitive) == 0) return &face;
-    return nullptr;
-}
+// The face with this caption (ASCII letters in either case), or nullptr.
+const FaceChoice* FaceByCaption(std::string_view caption);
 
 // The face centred on this hue, or nullptr.
-inline const FaceChoice* FaceByHue(std::int32_t hue) {
-    for (const FaceChoice& face : kFaceChoices)
-        if (face.hue == hue) return &face;
-    return nullptr;
-}
+const FaceChoice* FaceByHue(std::int32_t hue);
+
+}  // namespace picture

@@ -1,4 +1,7 @@
-#include "colour/arc_tangent.h"
+#include "extended/arc_tangent.h"
+
+// <cstdint> first: mpfr.h declares its uintmax_t functions only after it.
+#include <cstdint>
 
 #include <gmp.h>
 #include <mpfr.h>
@@ -9,9 +12,11 @@
 #include <cmath>
 #include <optional>
 
-namespace colour {
+namespace extended {
 
 namespace {
+
+using Extended = SoftExtended;
 
 constexpr int kBias = 16383;
 
@@ -98,7 +103,9 @@ int LeadingExponent(Extended x) {
 void ToMpfr(mpfr_t out, Extended x) {
     const int field = x.SignExponent() & 0x7FFF;
     const long exponent = (field == 0 ? 1 : field) - kBias - 63;
-    mpfr_set_ui_2exp(out, x.Significand(), exponent, MPFR_RNDN);  // exact at 64 bits
+    // uintmax_t holds the 64-bit significand everywhere; unsigned long does
+    // not where long has 32 bits (wasm32, Windows).
+    mpfr_set_uj_2exp(out, x.Significand(), exponent, MPFR_RNDN);  // exact at 64 bits
     if (x.IsNegative()) mpfr_neg(out, out, MPFR_RNDN);
 }
 
@@ -110,7 +117,10 @@ Extended FromMpfr(const mpfr_t x) {
     const long exponent = mpfr_get_z_2exp(z, x);  // x = z * 2^exponent, 2^63 <= |z| < 2^64
     const bool negative = mpz_sgn(z) < 0;
     mpz_abs(z, z);
-    const auto sig = static_cast<std::uint64_t>(mpz_get_ui(z));
+    // Exported as one 64-bit word: mpz_get_ui would keep only the low 32
+    // bits where long has 32.
+    std::uint64_t sig = 0;
+    mpz_export(&sig, nullptr, -1, sizeof sig, 0, 0, z);
     mpz_clear(z);
     const Extended magnitude = ScaleByPowerOfTwo(Extended::FromBits(kBias + 63, sig), static_cast<int>(exponent));
     return negative ? -magnitude : magnitude;
@@ -352,4 +362,4 @@ Extended Atan2(Extended y, Extended x) {
 
 std::uint64_t Atan2SlowEvaluations() { return slowEvaluations.load(std::memory_order_relaxed); }
 
-}  // namespace colour
+}  // namespace extended

@@ -1,0 +1,26 @@
+# hsv_optional_part(name SETTING package): sets build_<name> from SETTING,
+# which is AUTO (build it when package is found), ON (build it; a missing
+# package is an error) or OFF. BUILD_TESTING=OFF, as CTest projects
+# take it, also turns AUTO tests off.
+function(hsv_optional_part name setting package)
+    set(value "${${setting}}")
+    string(TOUPPER "${value}" value)
+    if(value STREQUAL "AUTO" AND name STREQUAL "tests" AND DEFINED BUILD_TESTING AND NOT BUILD_TESTING)
+        set(value OFF)
+    endif()
+    if(value MATCHES "^(ON|YES|TRUE|1)$")
+        find_package(${package} REQUIRED)
+        set(build ON)
+    elseif(value STREQUAL "AUTO")
+        find_package(${package} QUIET)
+        set(build ${${package}_FOUND})
+        if(NOT build)
+            message(STATUS "hsv: no ${package}, so no ${name} (set ${setting}=ON to insist)")
+        endif()
+    elseif(value MATCHES "^(OFF|NO|FALSE|0)$")
+        set(build OFF)
+    else()
+        message(FATAL_ERROR "${setting} must be AUTO, ON or OFF, not \"${${setting}}\"")
+    endif()
+    set(build_${name} ${build} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "picture/faces.h"
+#include "render/surface.h"
+
+namespace picture {
+
+// The drawing surface: 537 x 300 pixels. The image control that shows it
+// is five pixels taller, and the plan view is centred on half its height.
+inline constexpr int kWidth = 537;
+inline constexpr int kHeight = 300;
+inline constexpr int kImageHeight = 305;
+
+// The captions that window creation writes, top-left corners given.
+struct Caption {
+    int x;
+    int y;
+    const char* text;
+};
+inline constexpr std::array<Caption, 2> kCaptions{{{100, 20, "Tloris"}, {375, 20, "Stranski ris"}}};
+
+// What a Draw paints and what the picture then shows: both diagrams, the
+// face they were drawn with, and the words for any pixel of it. Every front
+// end draws and describes the picture through this.
+class Diagrams {
+public:
+    explicit Diagrams(int imageHeight = kImageHeight) : imageHeight_(imageHeight) {}
+
+    // The Draw command: the plan view, then the side view with the face
+    // centred on frontFaceHue, which the side view reads afresh at every
+    // point. Nothing is cleared first.
+    void Draw(render::Surface& surface, const std::int32_t& frontFaceHue);
+
+    // The front face of the last Draw, which a face choice changes only for
+    // the next one; nothing before the first Draw.
+    std::optional<std::int32_t> DrawnFaceHue() const { return drawnFaceHue_; }
+    // That face, or the first one before any Draw.
+    const FaceChoice& DrawnFace() const;
+
+    // What made the shown pixel (x, y), in two lines: empty where no diagram
+    // is drawn, and before the first Draw.
+    std::string Readout(int x, int y) const;
+    // What a probe at (x, y) says: the readout, or where it is when it is over
+    // no diagram, or that nothing is drawn yet.
+    std::string ProbeReadout(int x, int y) const;
+
+private:
+    int imageHeight_;
+    std::optional<std::int32_t> drawnFaceHue_;
+};
+
+// A multi-line text as one line, for a voice: the lines joined by commas.
+std::string OneLine(const std::string& text);
+
+}  // namespace picture

@@ -1,0 +1,27 @@
+#include "picture/faces.h"
+
+#include <algorithm>
+
+namespace picture {
+
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+const FaceChoice* FaceByCaption(std::string_view caption) {
+    for (const FaceChoice& face : kFaceChoices) {
+        const std::string_view name = face.caption;
+        if (std::ranges::equal(caption, name, [](char a, char b) { return Upper(a) == b; })) return &face;
+    }
+    return nullptr;
+}
+
+const FaceChoice* FaceByHue(std::int32_t hue) {
+    for (const FaceChoice& face : kFaceChoices)
+        if (face.hue == hue) return &face;
+    return nullptr;
+}
+
+}  // namespace picture

@@ -1,0 +1,49 @@
+# The desktop front end's tests: the window offscreen, the program in real
+# X servers, over the accessibility bus, from the command line, packaged.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+add_executable(hsv_screen_check e2e/screen_check.cpp)
+target_link_libraries(hsv_screen_check PRIVATE render gui picture hsv_warnings)
+
+# The window in Qt's offscreen platform, driven with QTest; and the GUI
+# layer's own classes.
+add_executable(hsv_window_tests
+    click_model_test.cpp
+    gui_layer_test.cpp
+    keyboard_probe_test.cpp
+    offscreen_main.cpp
+    picture_commands_test.cpp
+    window_test.cpp
+)
+target_link_libraries(hsv_window_tests PRIVATE ui render Qt6::Test GTest::gtest hsv_warnings)
+add_test(NAME window COMMAND hsv_window_tests)
+set_tests_properties(window PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The real program in Xvfb, clicked through XTest and captured.
+add_test(NAME desktop
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_test.sh
+            $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check> ${PROJECT_BINARY_DIR}/desktop)
+
+# The command line with no display: usage, mistakes, and exports compared
+# pixel for pixel.
+add_test(NAME command_line
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line_test.sh $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check>)
+
+# What a screen reader reads over the AT-SPI bus, the readout under the real
+# pointer, Copy through the X clipboard, and Save As through its dialog.
+add_test(NAME assistive
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/assistive_test.sh
+            $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check>)
+
+# Peak memory and allocation counts over many Draws. It replaces malloc,
+# which the sanitizers' own allocator must own, so it is left out there.
+if(NOT HSV_SANITIZE)
+    add_executable(hsv_footprint_tests footprint_test.cpp)
+    target_link_libraries(hsv_footprint_tests PRIVATE ui Qt6::Test GTest::gtest hsv_warnings)
+    add_test(NAME footprint COMMAND hsv_footprint_tests)
+    set_tests_properties(footprint PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
+
+# The Debian package: built, unpacked, validated, and its program used.
+add_test(NAME package
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${PROJECT_BINARY_DIR} $<TARGET_FILE:hsv_screen_check>)

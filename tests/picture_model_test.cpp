@@ -1,0 +1,64 @@
+// The picture's model: what a Draw leaves behind, and the words for it.
+#include <gtest/gtest.h>
+
+#include "picture/descriptions.h"
+#include "picture/diagrams.h"
+#include "picture/faces.h"
+#include "picture/readout.h"
+#include "render/pixel_buffer.h"
+#include "render/plan_view.h"
+#include "render/side_view.h"
+
+namespace {
+
+TEST(Faces, AreFoundByCaptionInEitherCaseAndByHue) {
+    struct Case {
+        const char* caption;
+        std::int32_t hue;  // 0: no such face
+    };
+    const Case cases[] = {{"MRYG", 30}, {"rygc", 90}, {"yGcB", 150}, {"BMRY", 330},
+                          {"", 0},      {"MRY", 0},   {"MRYGX", 0},  {"MRYG ", 0}, {"XYZW", 0}};
+    for (const Case& c : cases) {
+        const picture::FaceChoice* face = picture::FaceByCaption(c.caption);
+        EXPECT_EQ(face != nullptr ? face->hue : 0, c.hue) << '"' << c.caption << '"';
+    }
+    EXPECT_EQ(picture::FaceByHue(210), &picture::kFaceChoices[3]);
+    EXPECT_EQ(picture::FaceByHue(0), nullptr);
+}
+
+TEST(Diagrams, DescribeTheLastDrawNotTheNextFace) {
+    picture::Diagrams diagrams;
+    render::PixelBuffer buffer(537, 300);
+    EXPECT_EQ(diagrams.Readout(120, 152), "") << "nothing is drawn yet";
+    EXPECT_EQ(diagrams.ProbeReadout(120, 152), "Nothing is drawn yet; press Draw.");
+    EXPECT_STREQ(diagrams.DrawnFace().caption, "MRYG") << "before any Draw, the first face";
+
+    std::int32_t face = 330;
+    diagrams.Draw(buffer, face);
+    face = 90;  // chosen after the Draw: the picture still shows 330
+    EXPECT_EQ(diagrams.DrawnFaceHue(), 330);
+    EXPECT_STREQ(diagrams.DrawnFace().caption, "BMRY");
+    EXPECT_EQ(diagrams.Readout(400, 152), picture::ReadoutAt(400, 152, 305, 330));
+    EXPECT_EQ(diagrams.ProbeReadout(400, 152), diagrams.Readout(400, 152));
+    EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Background at x 3, y 7.");
+}
+
+TEST(Diagrams, DrawPaintsBothDiagramsWithTheFaceReadAtEveryPoint) {
+    picture::Diagrams diagrams;
+    render::PixelBuffer drawn(537, 300), expected(537, 300);
+    const std::int32_t face = 150;
+    diagrams.Draw(drawn, face);
+    render::DrawPlanView(expected, 305);
+    render::DrawSideView(expected, face);
+    EXPECT_EQ(drawn.Words(), expected.Words());
+}
+
+TEST(Words, SayTheFaceFirstAndInOneLine) {
+    const picture::FaceChoice& gcbm = picture::kFaceChoices[3];
+    EXPECT_EQ(picture::FaceChosenAnnouncement(gcbm).rfind("GCBM ", 0), 0u);
+    EXPECT_NE(picture::DrawnAnnouncement(gcbm).find("GCBM"), std::string::npos);
+    EXPECT_EQ(picture::OneLine("Tloris: H 0.00\u00B0\nR 255, G 2, B 2"), "Tloris: H 0.00\u00B0, R 255, G 2, B 2");
+    EXPECT_EQ(picture::OneLine("no break"), "no break");
+}
+
+}  // namespace
