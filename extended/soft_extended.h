@@ -214,7 +214,9 @@ inline SoftExtended::operator double() const {
 
 inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
-    if (detail::Roomy(ea) & detail::Roomy(eb)) {
+    // Both tests, without a branch between them: a data-dependent branch
+    // here costs more than the second comparison.
+    if (static_cast<unsigned>(detail::Roomy(ea)) & static_cast<unsigned>(detail::Roomy(eb))) {
         // The larger magnitude first: canonical normal encodings order as
         // (exponent, significand). Which one that is depends on the data, so
         // the operands are exchanged by masks.

@@ -39,7 +39,7 @@ const Extended kShiftDivisor = 57.5;
 
 Level LevelAt(int l) {
     const Extended L = Extended(l) / 115;
-    return {extended::Round(l * kDepthFactor),
+    return {SideViewDepth(l),
             static_cast<double>(L),
             static_cast<double>(1 - L),
             kLowerTipY - l,
@@ -86,6 +86,8 @@ colour::TColor ColourOf(Extended hue, double L, double S) {
 }
 
 }  // namespace
+
+std::int64_t SideViewDepth(int l) { return extended::Round(l * kDepthFactor); }
 
 void DrawSideView(Surface& surface, const std::int32_t& frontFaceHue) {
     // Level by level from the tips outwards, offsets left to right, and the

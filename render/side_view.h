@@ -14,6 +14,10 @@ namespace render {
 // every point. The painted pixels are the same for every face.
 void DrawSideView(Surface& surface, const std::int32_t& frontFaceHue);
 
+// The depth of the front face at level l (1 to 58): the second argument of
+// the level's arc tangents and the other leg of its roots.
+std::int64_t SideViewDepth(int l);
+
 enum class Cone { Lower, Upper };
 enum class Face { Left, Front, Right };
 

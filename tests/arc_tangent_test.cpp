@@ -1,20 +1,46 @@
 // The portable arc tangent against MPFR's correctly rounded one: every
 // pair of arguments the drawing takes, then random ones across the range.
+// <cstdint> before mpfr.h, which declares its uintmax_t functions after it.
+#include <cstdint>
+
 #include <gtest/gtest.h>
+#include <gmp.h>
 #include <mpfr.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "extended/arc_tangent.h"
 #include "long_double_bridge.h"
+#include "render/plan_view.h"
+#include "render/side_view.h"
 
 namespace {
 
 using extended::Extended;
+
+// MPFR's result in the extended format's fields by integer code alone:
+// r = z 2^e with 2^63 <= |z| < 2^64 at 64 bits of precision. A subnormal
+// (already rounded to its place by mpfr_subnormalize) has only zeros below
+// its place, so the shift into the field loses nothing.
+Extended FromMpfr(const mpfr_t r) {
+    if (mpfr_zero_p(r)) return Extended::FromBits(mpfr_signbit(r) ? 0x8000 : 0, 0);
+    mpz_t z;
+    mpz_init(z);
+    const long e = mpfr_get_z_2exp(z, r);
+    const bool negative = mpz_sgn(z) < 0;
+    std::uint64_t sig = 0;
+    mpz_export(&sig, nullptr, -1, sizeof sig, 0, 0, z);  // the magnitude, as one 64-bit word
+    mpz_clear(z);
+    long field = e + 63 + 16383;
+    if (field <= 0) {
+        sig >>= 1 - field;
+        field = 0;
+    }
+    return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field), sig);
+}
 
 // MPFR's atan2 rounded to 64 bits with the extended format's subnormals.
 Extended Reference(Extended y, Extended x) {
@@ -25,28 +51,15 @@ Extended Reference(Extended y, Extended x) {
     mpfr_inits2(64, my, mx, r, static_cast<mpfr_ptr>(nullptr));
     const auto load = [](mpfr_t out, Extended v) {
         const int field = v.SignExponent() & 0x7FFF;
-        mpfr_set_ui_2exp(out, v.Significand(), (field == 0 ? 1 : field) - 16383 - 63, MPFR_RNDN);
+        // uintmax_t: 64 bits everywhere, unlike unsigned long.
+        mpfr_set_uj_2exp(out, v.Significand(), (field == 0 ? 1 : field) - 16383 - 63, MPFR_RNDN);
         if (v.IsNegative()) mpfr_neg(out, out, MPFR_RNDN);
     };
     load(my, y);
     load(mx, x);
     const int inexact = mpfr_check_range(r, mpfr_atan2(r, my, mx, MPFR_RNDN), MPFR_RNDN);
     mpfr_subnormalize(r, inexact, MPFR_RNDN);
-    // Back through a scaled double pair: hi + lo holds 64 bits exactly.
-    mpfr_exp_t exponent = 0;
-    Extended value = 0;
-    if (!mpfr_zero_p(r)) {
-        mpfr_t scaled, rest;
-        mpfr_inits2(64, scaled, rest, static_cast<mpfr_ptr>(nullptr));
-        exponent = mpfr_get_exp(r);
-        mpfr_mul_2si(scaled, r, -exponent, MPFR_RNDN);  // in [1/2, 1): exact
-        const double hi = mpfr_get_d(scaled, MPFR_RNDN);
-        mpfr_sub_d(rest, scaled, hi, MPFR_RNDN);
-        value = extended::ScaleByPowerOfTwo(Extended(hi) + Extended(mpfr_get_d(rest, MPFR_RNDN)), static_cast<int>(exponent));
-        mpfr_clears(scaled, rest, static_cast<mpfr_ptr>(nullptr));
-    } else if (mpfr_signbit(r)) {
-        value = -Extended(0);
-    }
+    const Extended value = FromMpfr(r);
     mpfr_clears(my, mx, r, static_cast<mpfr_ptr>(nullptr));
     mpfr_set_emin(emin);
     mpfr_set_emax(emax);
@@ -59,13 +72,17 @@ struct Pair {
     Extended y, x;
 };
 
+// Taken from the drawing: every painted plan point off the vertical axis,
+// and every offset of every side-view level with the drawing's own depth.
 std::vector<Pair> DrawingPairs() {
     std::vector<Pair> pairs;
-    for (int i = -100; i <= 100; ++i)
-        for (int j = -115; j <= 115; ++j)
-            if (j != 0) pairs.push_back({i, j});
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 537; ++x) {
+            const int i = 152 - y, j = x - 120;
+            if (j != 0 && render::PlanViewAt(x, y, 305)) pairs.push_back({i, j});
+        }
     for (int l = 1; l <= 58; ++l) {
-        const std::int64_t r = extended::Round(l * (Extended(1732) / 1000));
+        const std::int64_t r = render::SideViewDepth(l);
         for (int j = 1 - l; j < l; ++j) pairs.push_back({j, static_cast<long long>(r)});
     }
     return pairs;

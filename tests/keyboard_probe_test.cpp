@@ -23,6 +23,18 @@ QImage OnScreen(TImage* image) {
     return image->grab(QRect(0, 0, kWidth, kHeight)).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Before the first Draw there is nothing to describe: the probe says so,
+// and no tool tip shows.
+TEST_F(Window, ProbeBeforeTheFirstDrawSaysNothingIsDrawn) {
+    form->Image->setFocus();
+    QTest::keyClick(form->Image, Qt::Key_Home);
+    ASSERT_EQ(form->Image->Probe(), QPoint(120, 152));
+    EXPECT_EQ(Description(form->Image), "Nothing is drawn yet; press Draw.");
+    EXPECT_FALSE(QToolTip::isVisible());
+    QTest::keyClick(form->Image, Qt::Key_Right);
+    EXPECT_EQ(Description(form->Image), "Nothing is drawn yet; press Draw.");
+}
+
 TEST_F(Window, ProbeMovesByKeyAndSaysWhatItIsOn) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     form->Exit->setFocus();

@@ -1,18 +1,23 @@
 // The readout under the pointer, Copy, and the picture file, in the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
+#include <functional>
+
+#include "picture/readout.h"
 #include "render/side_view.h"
 #include "ui/picture_file.h"
-#include "picture/readout.h"
 #include "window_fixture.h"
 
 namespace {
@@ -70,6 +75,41 @@ TEST_F(Window, CopyPutsTheShownPictureOnTheClipboard) {
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(kWidth, kHeight));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), ExpectedSurface(true, 330));
+}
+
+// What was copied is a picture of its own: the next Draw does not reach it.
+TEST_F(Window, CopiedPictureKeepsItsPixelsThroughTheNextDraw) {
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(form->GCBM, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(Surface(), ExpectedSurface(true, 210)) << "the window shows the new face";
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), ExpectedSurface(true, 30))
+        << "the clipboard still holds the first picture";
+    const QImage held = form->Picture();
+    QTest::mouseClick(form->CBMR, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(held, ExpectedSurface(true, 210)) << "nor does a copy the program keeps";
+}
+
+// Cancelling Save As writes nothing and says nothing.
+TEST_F(Window, CancelledSaveAsIsNoFailure) {
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QStringList seen;  // the titles of the modal windows that came up, in order
+    const std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        seen << modal->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    };
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, answer);
+    watcher.start(50);
+    QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(300);  // long enough for a warning to come up after the dialog
+    watcher.stop();
+    EXPECT_EQ(seen, QStringList{"Save As"}) << "only the file dialog, and no warning after it";
 }
 
 TEST_F(Window, ContextMenuOffersCopyAndSaveAs) {

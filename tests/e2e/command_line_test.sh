@@ -61,6 +61,50 @@ for mistake in "${mistakes[@]}"; do
     fi
 done
 
+# An empty file name is a mistake like a missing one (it cannot travel in
+# the list above).
+run --export ""
+if [[ $status -eq 2 && -z $out ]] && grep -q "^hsv: " <<<"$err" && [[ -z $(ls -A "$work/cwd") ]]; then
+    pass "an empty file name: status 2, \"$(head -n 1 <<<"$err")\""
+else
+    fail "an empty file name: status $status, stdout: $out, stderr: $err"
+fi
+
+# A suffix the program does not write is a mistake, not a PNG under that
+# name; the message says which suffixes it writes.
+for name in picture.jpg picture picture.PNG.txt; do
+    run --export "$name"
+    if [[ $status -eq 2 && -z $out && $err == *".png, .bmp or .ppm"* && -z $(ls -A "$work/cwd") ]]; then
+        pass "$name: status 2, \"$(head -n 1 <<<"$err")\""
+    else
+        fail "$name: status $status, stdout: $out, stderr: $err, files: $(ls -A "$work/cwd")"
+    fi
+done
+
+# Every lossless format holds the same pixels; the suffix's case does not matter.
+for name in picture.bmp picture.ppm picture.PNG; do
+    file=$work/$name
+    run --export "$file" --face GCBM
+    if [[ $status -ne 0 || -n $err ]]; then
+        fail "export $name: status $status, stderr: $err"
+    elif QT_QPA_PLATFORM=offscreen "$check" --file "$file" --face 210; then
+        pass "export $name holds exactly the picture for face 210"
+    else
+        fail "export $name differs from the in-memory rendering"
+    fi
+done
+[[ $(head -c 2 "$work/picture.bmp") == BM && $(head -c 2 "$work/picture.ppm") == P6 ]] \
+    && pass "the .bmp and .ppm files are BMP and PPM" || fail "the formats do not follow the suffixes"
+
+# "-" writes the PNG to standard output and nothing else there.
+status=0
+(cd "$work" && "$hsv" --export - --face CBMR) >"$work/stdout.png" 2>"$work/err" || status=$?
+if [[ $status -eq 0 && ! -s $work/err ]] && QT_QPA_PLATFORM=offscreen "$check" --file "$work/stdout.png" --face 270; then
+    pass "--export - writes exactly the picture for face 270 to standard output"
+else
+    fail "--export -: status $status, stderr: $(cat "$work/err")"
+fi
+
 # Every face, and the default, pixel for pixel.
 exports=("|30" "MRYG|30" "RYGC|90" "YGCB|150" "GCBM|210" "CBMR|270" "BMRY|330")
 for entry in "${exports[@]}"; do
@@ -90,6 +134,38 @@ for entry in "${unwritable[@]}"; do
         fail "$why: status $status, stderr: $err"
     fi
 done
+
+# A write cut short by a file size limit names its reason, and leaves no
+# file behind (the limit's signal ignored, as a shell with that limit set
+# for a script would have it).
+file=$work/limited.png
+status=0
+(ulimit -f 8 && trap '' XFSZ && exec "$hsv" --export "$file") >"$work/out" 2>"$work/err" || status=$?
+err=$(cat "$work/err")
+if [[ $status -eq 1 && $err == "hsv: cannot write $file: File too large" && ! -e $file ]]; then
+    pass "a file size limit: \"$err\""
+else
+    fail "a file size limit: status $status, stderr: $err"
+fi
+
+# A target that cannot be replaced (a mount point here) fails the export
+# and keeps the old file; this needs the right to mount.
+target=$work/busy.png
+echo "the old picture" >"$target"
+echo "mounted over it" >"$work/mounted"
+if mount --bind "$work/mounted" "$target" 2>/dev/null; then
+    run --export "$target"
+    content=$(cat "$target")
+    umount "$target"
+    if [[ $status -eq 1 && $err == "hsv: cannot write $target: "* && $content == "mounted over it" \
+          && $(cat "$target") == "the old picture" && -z $(find "$work" -maxdepth 1 -name 'busy.png.*') ]]; then
+        pass "a target that cannot be replaced: \"$err\", the old file kept"
+    else
+        fail "a target that cannot be replaced: status $status, stderr: $err, file: $(cat "$target")"
+    fi
+else
+    echo "skipped: a target that cannot be replaced (mounting is not allowed here)"
+fi
 
 if ((failures > 0)); then
     echo "$failures command-line check(s) failed"
