@@ -38,6 +38,18 @@ public:
     explicit ImageAccessible(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
 };
 
+// The announcer is a status bar to assistive technology, and each of its
+// announcements a notification, which screen readers speak when it shows.
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* announcer) : QAccessibleWidget(announcer, QAccessible::StatusBar) {}
+};
+
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(QWidget* announcement) : QAccessibleWidget(announcement, QAccessible::Notification) {}
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
@@ -45,6 +57,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String("TRadioButton")) return new IndicatorAccessible(static_cast<QRadioButton*>(widget));
     if (className == QLatin1String("TImage")) return new ImageAccessible(widget);
     if (className == QLatin1String("TPanel")) return new PanelAccessible(widget);
+    if (className == QLatin1String("Announcer")) return new AnnouncerAccessible(widget);
+    if (className == QLatin1String("Announcement")) return new AnnouncementAccessible(widget);
     return nullptr;
 }
 

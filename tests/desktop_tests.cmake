@@ -35,6 +35,12 @@ add_test(NAME assistive
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/assistive_test.sh
             $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check>)
 
+# What a screen-reader user hears: the real Orca and speech server, the
+# program driven by keys alone. Skipped (77) while another Orca of the same
+# user runs, which Orca will not start beside.
+add_test(NAME screen_reader COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/screen_reader_test.sh $<TARGET_FILE:hsv>)
+set_tests_properties(screen_reader PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180)
+
 # Peak memory and allocation counts over many Draws. It replaces malloc,
 # which the sanitizers' own allocator must own, so it is left out there.
 if(NOT HSV_SANITIZE)

@@ -83,6 +83,7 @@ THSV::THSV() {
     RadioButton4 = Indicator(this, "RadioButton4", 168, false);
     RadioButton5 = Indicator(this, "RadioButton5", 216, false);
     RadioButton6 = Indicator(this, "RadioButton6", 264, false);
+    FAnnouncer = new Announcer(this);
     // Copy and Save As, in the drawing area's context menu and as window shortcuts.
     Image->setContextMenuPolicy(Qt::ActionsContextMenu);
     Command(Image, "Copy", QKeySequence::Copy, [this] { CopyPicture(); });
@@ -119,7 +120,10 @@ void THSV::FormCreate(TObject*) {
 
 // Both diagrams are drawn into the picture; the window shows them together
 // when it repaints after this handler returns.
-void THSV::Button1Click(TObject*) { FDiagrams.Draw(Image->Canvas(), FrontFaceHue); }
+void THSV::Button1Click(TObject*) {
+    FDiagrams.Draw(Image->Canvas(), FrontFaceHue);
+    Announce(picture::DrawnAnnouncement(FDiagrams.DrawnFace()));
+}
 
 void THSV::MRYGClick(TObject*) { ShowFrontFace(30, RadioButton1); }
 void THSV::RYGCClick(TObject*) { ShowFrontFace(90, RadioButton2); }
@@ -135,6 +139,9 @@ void THSV::ShowFrontFace(std::int32_t hue, const TRadioButton* indicator) {
                               RadioButton6})
         row->SetChecked(row == indicator);
     DescribeFaces();
+    // After the descriptions: where a screen reader speaks the focused
+    // button's new description, this follows and is what it ends on.
+    if (const picture::FaceChoice* face = picture::FaceByHue(hue)) Announce(picture::FaceChosenAnnouncement(*face));
 }
 
 QImage THSV::Picture() { return Image->Picture().Bitmap().Image(); }
@@ -171,8 +178,12 @@ void THSV::DescribeProbe(std::optional<QPoint> probe) {
     }
     // Set even when unchanged (the probe held against an edge), so that
     // every key is answered.
-    Image->setAccessibleDescription(QString::fromStdString(FDiagrams.ProbeReadout(probe->x(), probe->y())));
+    const std::string readout = FDiagrams.ProbeReadout(probe->x(), probe->y());
+    Image->setAccessibleDescription(QString::fromStdString(readout));
+    Announce(picture::OneLine(readout));
 }
+
+void THSV::Announce(const std::string& text) { FAnnouncer->Announce(QString::fromStdString(text)); }
 
 void THSV::DescribeControls() {
     Describe(Exit, "Exit", "Ends the program.");

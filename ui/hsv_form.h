@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "gui/announcer.h"
 #include "gui/t_bitmap.h"
 #include "gui/t_button.h"
 #include "gui/t_form.h"
@@ -69,11 +70,14 @@ private:
     void DescribeProbe(std::optional<QPoint> probe);
     void DescribeControls();
     void DescribeFaces();
+    void Announce(const std::string& text);
 
     TBitmap FBitmap;  // the blank surface; the image draws on its own copy
     // What the last Draw painted, with the face the picture shows, which a
     // face button changes only for the next Draw.
     picture::Diagrams FDiagrams;
+    // What a screen reader is told besides what it reads off the controls.
+    Announcer* FAnnouncer;
 };
 
 // The main window, created at start-up.

@@ -1,0 +1,24 @@
+#include "gui/announcer.h"
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    setAccessibleName("Status");
+}
+
+// A new object for every text: a screen reader that caches what it has
+// read of an object cannot speak an older text under the newer one's show.
+void Announcer::Announce(const QString& text) {
+    last_ = text;
+    if (shown_) shown_->deleteLater();
+    auto* announcement = new Announcement(this, text);
+    shown_ = announcement;
+    announcement->show();  // the show is what is announced
+}
+
+Announcement::Announcement(QWidget* parent, const QString& text) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    setAccessibleName(text);
+}

@@ -1,0 +1,250 @@
+"""Runs Orca, the screen reader, and hsv in an X server of their own, drives
+hsv with key presses alone, and checks what Orca says at each step: the
+window and its controls as Tab reaches them, a face chosen, a Draw done, and
+the keyboard probe's readout at every step.
+
+    screen_reader_test.py HSV
+
+What Orca says is what reaches the speech server: a speech-dispatcher of
+the test's own, whose output module writes each text it is given to a file
+instead of a sound card (so no audio device is needed); a text that a newer
+one interrupts before it is spoken is not written, as it would not be heard. Runs inside a
+private session bus (see screen_reader_test.sh). Orca refuses to start while
+another Orca of the same user runs; the test then says so and skips (status
+77), and it never ends an Orca it did not start.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HSV = sys.argv[1]
+SKIP = 77
+FAILURES = []
+
+
+def check(ok, what, detail=""):
+    print(("ok: " if ok else "FAIL: ") + what + ("" if ok or not detail else f" ({detail})"), flush=True)
+    if not ok:
+        FAILURES.append(what)
+    return ok
+
+
+def wait_for(probe, timeout=5.0, step=0.05):
+    """The first true value probe() gives within timeout seconds, or None."""
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value or time.monotonic() > end:
+            return value or None
+        time.sleep(step)
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=20).stdout
+
+
+others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout.split()
+if others:
+    print(f"screen reader test: skipped, another Orca of this user is running (pid {', '.join(others)}); "
+          "Orca will not start beside it, and this test does not end an Orca it did not start")
+    sys.exit(SKIP)
+
+work = tempfile.mkdtemp()
+children = []
+
+
+def start(command, **kwargs):
+    process = subprocess.Popen(command, start_new_session=True, **kwargs)
+    children.append(process)
+    return process
+
+
+def end_children():
+    """Ends every process this test started, by its process group, newest first."""
+    for process in reversed(children):
+        if process.poll() is None:
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+    for process in reversed(children):
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+
+
+# --- The session: an X server, the accessibility bus, a home for Orca.
+
+os.environ["HOME"] = os.path.join(work, "home")
+os.environ["XDG_CONFIG_HOME"] = os.path.join(work, "home", ".config")
+os.environ["XDG_DATA_HOME"] = os.path.join(work, "home", ".local", "share")
+os.environ["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime")
+os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
+
+# The speech server's configuration: one output module, which appends each
+# text to a file, one line per message (no splitting into sentences), and
+# no symbol preprocessing, so that the text is what Orca sent. Orca finds
+# the server at its usual socket; it must not spawn one of its own.
+SPEECHD = os.path.join(os.environ["XDG_CONFIG_HOME"], "speech-dispatcher")
+HEARD = os.path.join(work, "heard.txt")
+os.makedirs(os.path.join(SPEECHD, "modules"))
+with open(os.path.join(SPEECHD, "speechd.conf"), "w") as conf:
+    conf.write('DisableAutoSpawn\n'
+               'AddModule "capture" "sd_generic" "capture.conf"\n'
+               'DefaultModule capture\n'
+               'LanguageDefaultModule "en" "capture"\n'
+               'DefaultLanguage "en"\n'
+               'AudioOutputMethod "alsa"\n'
+               'AudioALSADevice "null"\n')
+with open(os.path.join(SPEECHD, "modules", "capture.conf"), "w") as conf:
+    conf.write(f'GenericExecuteSynth "printf \'%s\\\\n\' \\\'$DATA\\\' >> {HEARD}"\n'
+               'GenericDelimiters ""\n'
+               'GenericMaxChunkLength 100000\n'
+               'AddVoice "en" "MALE1" "capture"\n'
+               'GenericLanguage "en" "en" "utf-8"\n')
+for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME"):
+    os.environ.pop(variable, None)
+
+def spoken():
+    """Every text the speech server has spoken so far, in order."""
+    try:
+        with open(HEARD, encoding="utf-8", errors="replace") as heard:
+            return [line.rstrip("\n") for line in heard]
+    except FileNotFoundError:
+        return []
+
+
+try:
+    read_end, write_end = os.pipe()
+    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"],
+          pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        os.environ["DISPLAY"] = ":" + display.readline().strip()
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
+          stderr=subprocess.DEVNULL)
+    time.sleep(0.3)
+    start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", SPEECHD],
+          stdout=subprocess.DEVNULL, stderr=open(os.path.join(work, "speechd.out"), "w"))
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    if not check(wait_for(lambda: os.path.exists(socket), timeout=15) is not None, "the speech server starts"):
+        raise SystemExit(1)
+    start(["orca"], stdout=open(os.path.join(work, "orca.out"), "w"), stderr=subprocess.STDOUT)
+    if not check(wait_for(lambda: "Screen reader on." in spoken(), timeout=30) is not None, "Orca starts and speaks"):
+        raise SystemExit(1)
+
+    hsv = start([HSV], env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"},
+                stderr=open(os.path.join(work, "hsv.stderr"), "w"))
+    window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^HSV$").split()[0]
+
+    def step(action, settle=0.6, timeout=8.0):
+        """Does action, waits until Orca has been quiet for settle seconds,
+        and returns what it said meanwhile."""
+        before = len(spoken())
+        action()
+        end = time.monotonic() + timeout
+        count, quiet_since = before, time.monotonic()
+        while time.monotonic() < end:
+            now = len(spoken())
+            if now != count:
+                count, quiet_since = now, time.monotonic()
+            elif now > before and time.monotonic() - quiet_since >= settle:
+                break
+            time.sleep(0.05)
+        return spoken()[before:]
+
+    def keys(*names, delay=0):
+        return lambda: run("xdotool", "key", "--delay", str(delay), *names)
+
+    def said(texts, text):
+        return sum(t == text for t in texts)
+
+    # The window takes the focus: its title, then the focused button.
+    texts = step(lambda: run("xdotool", "windowfocus", "--sync", window), settle=1.0)
+    check(texts[:3] == ["HSV frame.", "Exit push button.", "Ends the program."],
+          "the focused window: its title, then Exit as a push button and what it does", repr(texts))
+
+    # Tab round: each control with its role.
+    expected = [("Diagrams image.", "the drawing area"), ("Draw push button.", "Draw"),
+                ("MRYG push button.", "MRYG"), ("RYGC push button.", "RYGC"), ("YGCB push button.", "YGCB"),
+                ("GCBM push button.", "GCBM")]
+    for text, what in expected:
+        texts = step(keys("Tab"))
+        check(text in texts, f"Tab reaches {what}: \"{text}\"", repr(texts))
+    # (The speech server speaks a long text sentence by sentence.)
+    check("Puts green to cyan, cyan to blue, blue to magenta in view at the next Draw. Not chosen." in "".join(texts),
+          "GCBM says what it shows and that it is not chosen", repr(texts))
+
+    # A face chosen: the face first, once.
+    chosen = "GCBM is now the front face; the next Draw shows it."
+    texts = step(keys("space"))
+    check(said(texts, chosen) == 1, f"Space on GCBM: \"{chosen}\", once", repr(texts))
+    texts = step(keys("Return"))
+    check(said(texts, chosen) == 1, "Enter on GCBM says it again, once", repr(texts))
+
+    # Draw, from its button: one sentence when both diagrams are drawn.
+    for _ in range(4):
+        step(keys("shift+Tab"))
+    drawn = "Both diagrams drawn, GCBM in front."
+    texts = step(keys("space"))
+    check(said(texts, drawn) == 1, f"Space on Draw: \"{drawn}\", once", repr(texts))
+
+    # The probe: every key speaks the readout of the new pixel, in one line.
+    step(keys("shift+Tab"))
+    probes = [
+        (["Home"], "Tloris: H 90.00\u00b0, S 0.0000, V 1, R 255, G 255, B 255 (#FFFFFF)",
+         "Home: the plan view's white centre"),
+        (["Right"], "Tloris: H 0.00\u00b0, S 0.0087, V 1, R 255, G 252, B 252 (#FFFCFC)",
+         "Right: one pixel right, saturation 1/115"),
+        (["shift+Down"], "Tloris: H 275.71\u00b0, S 0.0874, V 1, R 245, G 232, B 255 (#F5E8FF)",
+         "Shift+Down: ten pixels down"),
+    ]
+    for key, expected, what in probes:
+        texts = step(keys(*key))
+        matching = [t for t in texts if (t == expected if isinstance(expected, str) else expected.match(t))]
+        check(len(matching) == 1, f"{what}: the readout, once", repr(texts))
+    for _ in range(12):
+        run("xdotool", "key", "shift+Left")
+    texts = step(keys("Left"))
+    check(said(texts, "Background at x 0, y 162.") == 1, "over the background: that and where, once", repr(texts))
+
+    # Fast presses: the newest readout is the last thing said, soon after the last key.
+    step(keys("Home"))
+    burst = ["Right"] * 15
+    last_key = [0.0]
+
+    def press_burst():
+        run("xdotool", "key", "--delay", "30", *burst)
+        last_key[0] = time.monotonic()
+
+    texts = step(press_burst, settle=0.8)
+    readouts = [t for t in texts if t.startswith("Tloris: ")]
+    check(bool(readouts) and readouts[-1].startswith("Tloris: H 0.00\u00b0, S 0.1304, V 1"),
+          "after fifteen fast Rights the last readout said is the newest pixel's", repr(readouts[-3:]))
+    check(len(readouts) <= len(burst) and len(set(readouts)) == len(readouts),
+          f"no readout is said twice, and no more than one per key ({len(readouts)} heard for {len(burst)} keys)",
+          repr(readouts))
+finally:
+    end_children()
+    stderr = os.path.join(work, "hsv.stderr")
+    if os.path.exists(stderr) and os.path.getsize(stderr):
+        print("the program wrote to stderr:")
+        print(open(stderr).read())
+    if FAILURES:
+        print("Orca said, in all:")
+        for text in spoken():
+            print("   ", repr(text[:160]))
+    shutil.rmtree(work, ignore_errors=True)
+
+if FAILURES:
+    print(f"{len(FAILURES)} check(s) failed")
+    sys.exit(1)
+print("all screen reader checks passed")
