@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/googletest_from_source.cmake)
+
 # hsv_optional_part(name SETTING package): sets build_<name> from SETTING,
 # which is AUTO (build it when package is found), ON (build it; a missing
 # package is an error) or OFF. BUILD_TESTING=OFF, as CTest projects
@@ -9,10 +11,19 @@ function(hsv_optional_part name setting package)
         set(value OFF)
     endif()
     if(value MATCHES "^(ON|YES|TRUE|1)$")
-        find_package(${package} REQUIRED)
+        if(package STREQUAL "GTest" AND EMSCRIPTEN)
+            hsv_googletest_from_source()
+        endif()
+        if(NOT ${package}_FOUND)
+            find_package(${package} REQUIRED)
+        endif()
         set(build ON)
     elseif(value STREQUAL "AUTO")
-        find_package(${package} QUIET)
+        if(package STREQUAL "GTest" AND EMSCRIPTEN)
+            hsv_googletest_from_source()
+        else()
+            find_package(${package} QUIET)
+        endif()
         set(build ${${package}_FOUND})
         if(NOT build)
             message(STATUS "hsv: no ${package}, so no ${name} (set ${setting}=ON to insist)")

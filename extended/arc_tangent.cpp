@@ -1,16 +1,15 @@
 #include "extended/arc_tangent.h"
 
-// <cstdint> first: mpfr.h declares its uintmax_t functions only after it.
-#include <cstdint>
-
-#include <gmp.h>
-#include <mpfr.h>
-
 #include <array>
-#include <bit>
 #include <atomic>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+
+#include "slow_arc_tangent.h"  // private to this library
+#include "extended/arc_tangent_table.h"
 
 namespace extended {
 
@@ -26,10 +25,7 @@ constexpr int kBias = 16383;
 // contracting them into fused operations, which would change nothing
 // here but is not relied on either.
 
-struct DD {
-    double hi;
-    double lo;
-};
+using DD = arc_tangent_table::DoubleDouble;
 
 DD QuickTwoSum(double a, double b) {  // |a| >= |b|
     const double s = a + b;
@@ -100,59 +96,12 @@ int LeadingExponent(Extended x) {
     return 1 - kBias - std::countl_zero(x.Significand());
 }
 
-void ToMpfr(mpfr_t out, Extended x) {
-    const int field = x.SignExponent() & 0x7FFF;
-    const long exponent = (field == 0 ? 1 : field) - kBias - 63;
-    // uintmax_t holds the 64-bit significand everywhere; unsigned long does
-    // not where long has 32 bits (wasm32, Windows).
-    mpfr_set_uj_2exp(out, x.Significand(), exponent, MPFR_RNDN);  // exact at 64 bits
-    if (x.IsNegative()) mpfr_neg(out, out, MPFR_RNDN);
-}
+// ---- Constants, from the table worked out with MPFR.
 
-// x must already be representable (64 bits, within the extended range).
-Extended FromMpfr(const mpfr_t x) {
-    if (mpfr_zero_p(x)) return Extended::FromBits(mpfr_signbit(x) ? 0x8000 : 0, 0);
-    mpz_t z;
-    mpz_init(z);
-    const long exponent = mpfr_get_z_2exp(z, x);  // x = z * 2^exponent, 2^63 <= |z| < 2^64
-    const bool negative = mpz_sgn(z) < 0;
-    mpz_abs(z, z);
-    // Exported as one 64-bit word: mpz_get_ui would keep only the low 32
-    // bits where long has 32.
-    std::uint64_t sig = 0;
-    mpz_export(&sig, nullptr, -1, sizeof sig, 0, 0, z);
-    mpz_clear(z);
-    const Extended magnitude = ScaleByPowerOfTwo(Extended::FromBits(kBias + 63, sig), static_cast<int>(exponent));
-    return negative ? -magnitude : magnitude;
-}
-
-// Correctly rounded, subnormals included, by MPFR.
-Extended SlowAtan2(Extended y, Extended x) {
-    const mpfr_exp_t emin = mpfr_get_emin(), emax = mpfr_get_emax();
-    // The extended format's range in MPFR's terms (significands in [1/2, 1)):
-    // the smallest subnormal is 2^-16445, the largest value below 2^16384.
-    mpfr_set_emin(-16444);
-    mpfr_set_emax(16384);
-    mpfr_t my, mx, result;
-    mpfr_inits2(64, my, mx, result, static_cast<mpfr_ptr>(nullptr));
-    ToMpfr(my, y);
-    ToMpfr(mx, x);
-    int inexact = mpfr_atan2(result, my, mx, MPFR_RNDN);
-    inexact = mpfr_check_range(result, inexact, MPFR_RNDN);
-    mpfr_subnormalize(result, inexact, MPFR_RNDN);
-    const Extended value = FromMpfr(result);
-    mpfr_clears(my, mx, result, static_cast<mpfr_ptr>(nullptr));
-    mpfr_set_emin(emin);
-    mpfr_set_emax(emax);
-    return value;
-}
-
-// ---- Constants, worked out once with MPFR at 160 bits.
-
-constexpr int kSteps = 64;  // the table's spacing is 1/64
+constexpr int kSteps = arc_tangent_table::kSteps;
 
 struct Constants {
-    std::array<DD, kSteps + 1> atanOfStep;  // atan(k / 64)
+    const DD* atanOfStep;  // atan(k / 64), k from 0 to 64
     DD minusThird;
     DD fifth;
     DD halfPi;
@@ -160,58 +109,31 @@ struct Constants {
     Extended pi64, halfPi64, quarterPi64, threeQuarterPi64;  // correctly rounded
 };
 
-DD ToDD(mpfr_t x, mpfr_t scratch) {
-    const double hi = mpfr_get_d(x, MPFR_RNDN);
-    mpfr_sub_d(scratch, x, hi, MPFR_RNDN);
-    return {hi, mpfr_get_d(scratch, MPFR_RNDN)};
+constexpr Extended FromFields(arc_tangent_table::ExtendedBits bits) {
+    return Extended::FromBits(bits.signExponent, bits.significand);
 }
 
-Constants MakeConstants() {
-    Constants c{};
-    mpfr_t v, scratch, pi;
-    mpfr_inits2(160, v, scratch, pi, static_cast<mpfr_ptr>(nullptr));
-    for (int k = 0; k <= kSteps; ++k) {
-        mpfr_set_si(v, k, MPFR_RNDN);
-        mpfr_div_si(v, v, kSteps, MPFR_RNDN);
-        mpfr_atan(v, v, MPFR_RNDN);
-        c.atanOfStep[k] = ToDD(v, scratch);
-    }
-    mpfr_set_si(v, -1, MPFR_RNDN);
-    mpfr_div_si(v, v, 3, MPFR_RNDN);
-    c.minusThird = ToDD(v, scratch);
-    mpfr_set_si(v, 1, MPFR_RNDN);
-    mpfr_div_si(v, v, 5, MPFR_RNDN);
-    c.fifth = ToDD(v, scratch);
-    mpfr_const_pi(pi, MPFR_RNDN);
-    c.pi = ToDD(pi, scratch);
-    mpfr_div_2ui(v, pi, 1, MPFR_RNDN);
-    c.halfPi = ToDD(v, scratch);
-    mpfr_t rounded;
-    mpfr_init2(rounded, 64);
-    const auto round64 = [&](mpfr_t exact) {
-        mpfr_set(rounded, exact, MPFR_RNDN);
-        return FromMpfr(rounded);
-    };
-    c.pi64 = round64(pi);
-    c.halfPi64 = round64(v);
-    mpfr_div_2ui(v, pi, 2, MPFR_RNDN);
-    c.quarterPi64 = round64(v);
-    mpfr_mul_ui(v, v, 3, MPFR_RNDN);
-    c.threeQuarterPi64 = round64(v);
-    mpfr_clear(rounded);
-    mpfr_clears(v, scratch, pi, static_cast<mpfr_ptr>(nullptr));
-    return c;
-}
+constexpr Constants kConstants{arc_tangent_table::kAtanOfStep,
+                               arc_tangent_table::kMinusThird,
+                               arc_tangent_table::kFifth,
+                               arc_tangent_table::kHalfPi,
+                               arc_tangent_table::kPi,
+                               FromFields(arc_tangent_table::kPi64),
+                               FromFields(arc_tangent_table::kHalfPi64),
+                               FromFields(arc_tangent_table::kQuarterPi64),
+                               FromFields(arc_tangent_table::kThreeQuarterPi64)};
 
-const Constants& Table() {
-    static const Constants constants = MakeConstants();
-    return constants;
-}
+const Constants& Table() { return kConstants; }
 
 std::atomic<std::uint64_t> slowEvaluations{0};
 
 // 2^n as a double, for n within the normal range.
-double PowerOfTwo(int n) { return std::bit_cast<double>(static_cast<std::uint64_t>(n + 1023) << 52); }
+double PowerOfTwo(int n) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(n + 1023) << 52;
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 // A finite, non-zero extended real times 2^scale as a double-double,
 // exactly: the top 53 bits of the significand and the other 11. The
@@ -287,7 +209,8 @@ __extension__ typedef unsigned __int128 U128;
 // relative 2^-88 of it rounds the same way; nothing when one might not.
 // hi is positive and normal, |lo| at most half an ulp of hi.
 std::optional<Extended> RoundIfDecided(DD value) {
-    const std::uint64_t hiBits = std::bit_cast<std::uint64_t>(value.hi);
+    std::uint64_t hiBits;
+    std::memcpy(&hiBits, &value.hi, sizeof hiBits);
     const int hiExponent = static_cast<int>((hiBits >> 52) & 0x7FF) - 1023;
     const std::uint64_t hiMantissa = (hiBits & 0xFFFFFFFFFFFFFu) | (std::uint64_t{1} << 52);
     // value * 2^(127 - hiExponent) as a 128-bit integer: hi exactly, lo to

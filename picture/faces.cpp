@@ -13,7 +13,9 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 const FaceChoice* FaceByCaption(std::string_view caption) {
     for (const FaceChoice& face : kFaceChoices) {
         const std::string_view name = face.caption;
-        if (std::ranges::equal(caption, name, [](char a, char b) { return Upper(a) == b; })) return &face;
+        if (std::equal(caption.begin(), caption.end(), name.begin(), name.end(),
+                       [](char a, char b) { return Upper(a) == b; }))
+            return &face;
     }
     return nullptr;
 }

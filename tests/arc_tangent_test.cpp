@@ -106,9 +106,13 @@ TEST(PortableArcTangent, CorrectlyRoundedForEveryPairTheDrawingTakes) {
         const Extended got = extended::Atan2(p.y, p.x);
         ASSERT_TRUE(Same(got, Reference(p.y, p.x))) << static_cast<double>(p.y) << ", " << static_cast<double>(p.x);
     }
+    const std::uint64_t slow = extended::Atan2SlowEvaluations() - slowBefore;
     std::printf("%zu drawing pairs; %llu needed MPFR; the x87 differs from the correctly rounded result in %d\n",
-                pairs.size(), static_cast<unsigned long long>(extended::Atan2SlowEvaluations() - slowBefore),
-                X87Differences(pairs));
+                pairs.size(), static_cast<unsigned long long>(slow), X87Differences(pairs));
+    // The web edition has no MPFR: every pair the drawing or the readout
+    // takes (these, which include both signs of every offset) must be
+    // settled by the fast evaluation.
+    EXPECT_EQ(slow, 0u) << "a drawing pair needs MPFR, which the build without it cannot answer";
 }
 
 TEST(PortableArcTangent, CorrectlyRoundedForRandomArguments) {

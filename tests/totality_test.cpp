@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -12,6 +12,13 @@ namespace {
 
 // Doubles from the whole range: specials, subnormals, huge and negative
 // values, raw bit patterns, and the callers' ranges densely.
+// Any 64 bits as a double (NaNs with payloads included).
+double AnyBits(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 class Inputs {
 public:
     explicit Inputs(std::uint64_t seed) : random_(seed) {}
@@ -19,7 +26,7 @@ public:
     double Next(double low, double high) {
         switch (random_() % 8) {
             case 0: return kSpecials[random_() % std::size(kSpecials)];
-            case 1: return std::bit_cast<double>(random_());
+            case 1: return AnyBits(random_());
             case 2: return std::ldexp(Unit() * 2 - 1, static_cast<int>(random_() % 2100) - 1075);
             default: return low + (high - low) * Unit();
         }
