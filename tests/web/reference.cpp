@@ -1,0 +1,70 @@
+// What the web page must show, from the native build of the same core: for
+// each face the picture's pixels without captions (R, G, B, A bytes, row by
+// row, white where no diagram paints), and the words for sampled pixels.
+//   hsv_web_reference OUTPUT_DIR
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "picture/descriptions.h"
+#include "picture/diagrams.h"
+#include "picture/faces.h"
+#include "render/pixel_buffer.h"
+
+namespace {
+
+std::string Json(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += std::string("\\") + c;
+        else if (c == '\n')
+            quoted += "\\n";
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    // Pixels of both diagrams, the background, the captions' box and the edges.
+    const int samples[][2] = {{120, 152}, {234, 152}, {235, 152}, {120, 60}, {150, 100}, {60, 200},
+                              {400, 152}, {400, 153}, {457, 152}, {343, 152}, {430, 150}, {400, 141},
+                              {480, 200}, {320, 120}, {0, 0},     {102, 25},  {536, 299}, {400, 210}};
+    std::string json = "{\n";
+    for (const picture::FaceChoice& face : picture::kFaceChoices) {
+        picture::Diagrams diagrams;
+        render::PixelBuffer buffer(picture::kWidth, picture::kHeight);
+        diagrams.Draw(buffer, face.hue);
+        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture::kWidth) * picture::kHeight * 4);
+        buffer.CopyRgba(rgba.data());
+        const std::string path = dir + "/face-" + face.caption + ".rgba";
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return 1;
+        }
+        json += std::string("  ") + Json(face.caption) + ": {\n    \"chosen\": " +
+                Json(picture::FaceChosenAnnouncement(face)) + ",\n    \"drawn\": " +
+                Json(picture::DrawnAnnouncement(face)) + ",\n    \"samples\": [\n";
+        for (const auto& [x, y] : samples)
+            json += "      {\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+                    ", \"readout\": " + Json(diagrams.Readout(x, y)) +
+                    ", \"probe\": " + Json(picture::OneLine(diagrams.ProbeReadout(x, y))) + "},\n";
+        json.erase(json.size() - 2, 1);  // the last comma
+        json += "    ]\n  },\n";
+    }
+    json.erase(json.size() - 2, 1);
+    json += "}\n";
+    std::ofstream(dir + "/words.json") << json;
+    return 0;
+}

@@ -1,0 +1,107 @@
+// What the web page calls: a handful of plain functions over the same core
+// the desktop draws with. The page owns the DOM, the events and the canvas;
+// here the picture is drawn into memory and described. Texts are UTF-8,
+// valid until the next call that returns one.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "picture/descriptions.h"
+#include "picture/diagrams.h"
+#include "picture/faces.h"
+#include "render/pixel_buffer.h"
+#include "render/plan_view.h"
+#include "render/side_view.h"
+
+namespace {
+
+// The picture the page shows: white when the page opens, then what each
+// Draw paints into it (never cleared, as on the desktop), and its pixels as
+// the bytes a canvas takes.
+struct Page {
+    picture::Diagrams diagrams;
+    render::PixelBuffer surface{picture::kWidth, picture::kHeight};
+    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(picture::kWidth * picture::kHeight * 4);
+    std::int32_t frontFaceHue = 30;
+    std::string text;
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+const char* Keep(std::string text) {
+    ThePage().text = std::move(text);
+    return ThePage().text.c_str();
+}
+
+const picture::FaceChoice* Face(int index) {
+    return index >= 0 && index < static_cast<int>(picture::kFaceChoices.size()) ? &picture::kFaceChoices[index] : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int hsv_width() { return picture::kWidth; }
+EMSCRIPTEN_KEEPALIVE int hsv_height() { return picture::kHeight; }
+
+// The Draw command with the face at index: both diagrams afresh into the
+// picture, then its pixels as R, G, B, A bytes, row by row. Returns where
+// they are (width * height * 4 bytes), or 0 for no such face.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw(int faceIndex) {
+    const picture::FaceChoice* face = Face(faceIndex);
+    if (face == nullptr) return nullptr;
+    Page& page = ThePage();
+    page.frontFaceHue = face->hue;
+    page.diagrams.Draw(page.surface, page.frontFaceHue);
+    page.surface.CopyRgba(page.rgba.data());
+    return page.rgba.data();
+}
+
+// The same arithmetic once into a picture of its own, thrown away: run while
+// the page is idle after loading, so that the engine has compiled the code
+// well before the first Draw. It changes nothing the page shows or says.
+EMSCRIPTEN_KEEPALIVE void hsv_warm_up() {
+    static render::PixelBuffer scratch(picture::kWidth, picture::kHeight);
+    render::DrawPlanView(scratch, picture::kImageHeight);
+    render::DrawSideView(scratch, picture::kFaceChoices[0].hue);
+}
+
+// The readout of pixel (x, y) for the last Draw, two lines; "" for none.
+EMSCRIPTEN_KEEPALIVE const char* hsv_readout(int x, int y) { return Keep(ThePage().diagrams.Readout(x, y)); }
+// What the keyboard probe at (x, y) says, in one line.
+EMSCRIPTEN_KEEPALIVE const char* hsv_probe_readout(int x, int y) {
+    return Keep(picture::OneLine(ThePage().diagrams.ProbeReadout(x, y)));
+}
+
+EMSCRIPTEN_KEEPALIVE int hsv_face_count() { return static_cast<int>(picture::kFaceChoices.size()); }
+EMSCRIPTEN_KEEPALIVE const char* hsv_face_caption(int index) { return Face(index) ? Face(index)->caption : ""; }
+// The index of the face with this caption (either case), or -1.
+EMSCRIPTEN_KEEPALIVE int hsv_face_by_caption(const char* caption) {
+    const picture::FaceChoice* face = picture::FaceByCaption(caption);
+    return face != nullptr ? static_cast<int>(face - picture::kFaceChoices.data()) : -1;
+}
+// The index of the face of the last Draw (the first before any).
+EMSCRIPTEN_KEEPALIVE int hsv_drawn_face() {
+    return static_cast<int>(&ThePage().diagrams.DrawnFace() - picture::kFaceChoices.data());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* hsv_face_button_description(int index, int current) {
+    return Face(index) ? Keep(picture::FaceButtonDescription(*Face(index), current != 0)) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* hsv_indicator_name(int index) {
+    return Face(index) ? Keep(picture::IndicatorName(*Face(index))) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* hsv_face_chosen_announcement(int index) {
+    return Face(index) ? Keep(picture::FaceChosenAnnouncement(*Face(index))) : "";
+}
+EMSCRIPTEN_KEEPALIVE const char* hsv_drawn_announcement() {
+    return Keep(picture::DrawnAnnouncement(ThePage().diagrams.DrawnFace()));
+}
+EMSCRIPTEN_KEEPALIVE const char* hsv_diagrams_description() { return picture::kDiagramsDescription; }
+
+}  // extern "C"
