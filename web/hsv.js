@@ -8,7 +8,7 @@
   const marks = $("marks");
   const readoutBox = $("readout");
   const announcer = $("announcer");
-  const status = $("status");
+  const status = $("status");  // a polite live region of its own: what it says is announced
 
   let core;
   try {
@@ -221,7 +221,6 @@
     } catch {
       status.textContent = "This browser does not let the page put a picture on the clipboard here; use Save PNG instead.";
     }
-    announce(status.textContent);
   });
 
   // --- Start: the description, the face from the address, Draw enabled.

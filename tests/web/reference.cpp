@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     // Pixels of both diagrams, the background, the captions' box and the edges.
     const int samples[][2] = {{120, 152}, {234, 152}, {235, 152}, {120, 60}, {150, 100}, {60, 200},
                               {400, 152}, {400, 153}, {457, 152}, {343, 152}, {430, 150}, {400, 141},
-                              {480, 200}, {320, 120}, {0, 0},     {102, 25},  {536, 299}, {400, 210}};
+                              {480, 200}, {320, 120}, {0, 0},     {102, 25},  {536, 299}, {400, 210},
+                              {121, 152}, {121, 162}, {111, 162}, {0, 162}};
     std::string json = "{\n";
     for (const picture::FaceChoice& face : picture::kFaceChoices) {
         picture::Diagrams diagrams;

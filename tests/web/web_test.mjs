@@ -1,0 +1,302 @@
+// The web edition in a real browser: Debian's Chromium, headless, driven by
+// puppeteer-core. Every diagram pixel of every face against the native
+// build's rendering, the page opened from disk with no request made, the
+// readout, the keyboard probe, the accessibility tree, the saved PNG, the
+// address's face, a device pixel ratio of 2 and the dark colour scheme.
+//
+//   node web_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT]
+//
+// REFERENCE_DIR holds what hsv_web_reference wrote; SCREENSHOT, if given,
+// receives a picture of the page after a Draw.
+import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const [site, referenceDir, screenshot] = process.argv.slice(2);
+if (!site || !referenceDir) {
+  console.error("usage: node web_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT]");
+  process.exit(2);
+}
+const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
+const words = JSON.parse(readFileSync(join(referenceDir, "words.json"), "utf8"));
+const faces = Object.keys(words);
+const reference = Object.fromEntries(faces.map((f) => [f, readFileSync(join(referenceDir, `face-${f}.rgba`))]));
+const WIDTH = 537, HEIGHT = 300, CAPTION_ROWS = 52;  // no diagram pixel lies in rows 0 to 51
+
+const failures = [];
+function check(ok, what, detail = "") {
+  console.log(`${ok ? "ok" : "FAIL"}: ${what}${ok || !detail ? "" : ` (${detail})`}`);
+  if (!ok) failures.push(what);
+  return ok;
+}
+
+const profile = mkdtempSync(join(tmpdir(), "hsv-web-"));
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: true,
+  userDataDir: join(profile, "profile"),
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--force-color-profile=srgb", "--allow-file-access-from-files"],
+});
+const requests = [];  // every request that is not file: or data:
+
+async function open({ query = "", scale = 1, scheme = "light" } = {}) {
+  const page = await browser.newPage();
+  page.on("request", (request) => { if (!/^(file|data):/.test(request.url())) requests.push(request.url()); });
+  page.on("pageerror", (error) => check(false, "the page runs without an error", error.message));
+  await page.setViewport({ width: 800, height: 520, deviceScaleFactor: scale });
+  await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+  await page.goto(pageUrl + query);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  return page;
+}
+
+// The canvas's pixels as R, G, B, A bytes.
+async function canvasPixels(page, id = "picture") {
+  const base64 = await page.evaluate((id) => {
+    const canvas = document.getElementById(id);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let k = 0; k < data.length; k += 0x8000) text += String.fromCharCode(...data.subarray(k, k + 0x8000));
+    return btoa(text);
+  }, id);
+  return Buffer.from(base64, "base64");
+}
+
+// A PNG's pixels, decoded by the browser, as R, G, B, A bytes with its size.
+async function decodePng(page, png) {
+  const { width, height, base64 } = await page.evaluate(async (b64) => {
+    const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let text = "";
+    for (let k = 0; k < data.length; k += 0x8000) text += String.fromCharCode(...data.subarray(k, k + 0x8000));
+    return { width: bitmap.width, height: bitmap.height, base64: btoa(text) };
+  }, Buffer.from(png).toString("base64"));
+  return { width, height, data: Buffer.from(base64, "base64") };
+}
+
+// Where the diagram rows of a picture differ from the face's reference.
+function diagramDifferences(pixels, face) {
+  const expected = reference[face];
+  let differ = 0, first = null;
+  for (let k = CAPTION_ROWS * WIDTH * 4; k < expected.length; k += 4) {
+    if (pixels[k] !== expected[k] || pixels[k + 1] !== expected[k + 1] || pixels[k + 2] !== expected[k + 2]) {
+      if (first === null) first = `(${(k / 4) % WIDTH}, ${Math.floor(k / 4 / WIDTH)})`;
+      ++differ;
+    }
+  }
+  return { differ, first };
+}
+
+// The caption rows: white but for dark text in each caption's place.
+function captionsShow(pixels) {
+  const dark = (x, y) => { const k = (y * WIDTH + x) * 4; return pixels[k] + pixels[k + 1] + pixels[k + 2] < 200; };
+  let tloris = 0, stranski = 0, elsewhere = 0;
+  for (let y = 0; y < CAPTION_ROWS; ++y)
+    for (let x = 0; x < WIDTH; ++x) {
+      if (!dark(x, y)) continue;
+      if (y >= 18 && y <= 36 && x >= 98 && x <= 150) ++tloris;
+      else if (y >= 18 && y <= 36 && x >= 373 && x <= 460) ++stranski;
+      else ++elsewhere;
+    }
+  return tloris > 20 && stranski > 30 && elsewhere === 0;
+}
+
+const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+const announced = (page) => page.waitForFunction(() => document.getElementById("announcer").textContent !== "")
+  .then(() => text(page, "#announcer"));
+async function clickAndHear(page, selector) {
+  await page.$eval("#announcer", (e) => { e.textContent = ""; });
+  await page.click(selector);
+  return announced(page);
+}
+const checkedIndicator = (page) => page.$$eval("#indicators input", (all) => all.findIndex((i) => i.checked));
+
+try {
+  // --- Every face, pixel for pixel; what is said as it is chosen and drawn.
+  {
+    const page = await open();
+    check(captionsShow(await canvasPixels(page)) && diagramDifferences(await canvasPixels(page), "MRYG").differ > 0,
+          "before the first Draw: white with the two captions, no diagram");
+    for (const [k, face] of faces.entries()) {
+      const chosen = await clickAndHear(page, `#face-${face}`);
+      check(chosen === words[face].chosen && (await checkedIndicator(page)) === k,
+            `${face}: the face is announced and its indicator alone is checked`, chosen);
+      const timed = await page.evaluate(() => {
+        const start = performance.now();
+        document.getElementById("draw").click();
+        const pixels = document.getElementById("picture").getContext("2d").getImageData(400, 152, 1, 1).data;
+        return { ms: performance.now() - start, painted: pixels[0] !== 255 || pixels[1] !== 255 || pixels[2] !== 255 };
+      });
+      check(timed.painted, `${face}: the canvas holds the new pixels when Draw's handler returns`);
+      const pixels = await canvasPixels(page);
+      const { differ, first } = diagramDifferences(pixels, face);
+      check(differ === 0, `${face}: every diagram pixel equals the native rendering`, `${differ} differ, first at ${first}`);
+      check(captionsShow(pixels), `${face}: the captions stay, black on white`);
+      check((await text(page, "#announcer")) === words[face].drawn, `${face}: "${words[face].drawn}" is announced`);
+    }
+    // Drawing twice gives the same picture.
+    const before = await canvasPixels(page);
+    await page.click("#draw");
+    check(Buffer.compare(before, await canvasPixels(page)) === 0, "a second Draw gives the same picture");
+
+    // --- The readout under the pointer, for the last Draw's face.
+    const face = faces[faces.length - 1];
+    const box = await (await page.$("#picture")).boundingBox();
+    for (const sample of words[face].samples) {
+      await page.mouse.move(box.x + sample.x + 0.5, box.y + sample.y + 0.5);
+      const shown = await page.$eval("#readout", (e) => (e.hidden ? "" : e.textContent));
+      check(shown === sample.readout, `readout at (${sample.x}, ${sample.y}): ${sample.readout ? "the core's words" : "none"}`,
+            JSON.stringify(shown));
+    }
+    await page.mouse.move(700, 500);
+
+    // --- The keyboard: Tab order, the probe, what it says, its ring.
+    {
+      const fresh = await open();  // Tab from the start of a page just opened
+      const order = [];
+      for (let k = 0; k < 8; ++k) {
+        await fresh.keyboard.press("Tab");
+        order.push(await fresh.evaluate(() => document.activeElement.id));
+      }
+      const expectedOrder = ["picture", "draw", ...faces.map((f) => `face-${f}`)];
+      check(JSON.stringify(order) === JSON.stringify(expectedOrder), "Tab goes through the controls in the desktop's order",
+            order.join(" "));
+      await fresh.close();
+    }
+    await page.focus("#picture");
+    const picture = await canvasPixels(page);
+    const probeSteps = [
+      ["Home", [], 120, 152], ["ArrowRight", [], 121, 152], ["ArrowDown", ["Shift"], 121, 162],
+      ["ArrowLeft", ["Shift"], 111, 162],
+    ];
+    for (const [key, modifiers, x, y] of probeSteps) {
+      await page.$eval("#announcer", (e) => { e.textContent = ""; });
+      for (const m of modifiers) await page.keyboard.down(m);
+      await page.keyboard.press(key);
+      for (const m of modifiers) await page.keyboard.up(m);
+      const said = await announced(page);
+      const expected = words[face].samples.find((s) => s.x === x && s.y === y);
+      const name = `${modifiers.length ? modifiers.join("+") + "+" : ""}${key}`;
+      check(said === expected.probe, `${name}: the probe at (${x}, ${y}) says its readout in one line`, said);
+      const box = await page.$eval("#readout", (e) => (e.hidden ? "" : e.textContent));
+      check(box === expected.readout, `${name}: the readout box shows at the probe`, JSON.stringify(box));
+    }
+    for (let k = 0; k < 11; ++k) await page.keyboard.press("ArrowLeft");
+    await page.keyboard.down("Shift");
+    for (let k = 0; k < 12; ++k) await page.keyboard.press("ArrowLeft");
+    await page.keyboard.up("Shift");
+    await page.$eval("#announcer", (e) => { e.textContent = ""; });
+    await page.keyboard.press("ArrowLeft");
+    const edge = words[face].samples.find((s) => s.x === 0 && s.y === 162).probe;
+    const held = await announced(page);
+    check(held === edge, "held against the edge, the probe stays in the picture and says so again", held);
+    const marks = await canvasPixels(page, "marks");
+    let ring = 0;
+    for (let k = 3; k < marks.length; k += 4) ring += marks[k] !== 0;
+    check(ring > 20 && Buffer.compare(picture, await canvasPixels(page)) === 0,
+          "the probe's ring is drawn over the picture, never into it", `${ring} ring pixels`);
+
+    // --- The accessibility tree, as a screen reader gets it.
+    const cdp = await page.createCDPSession();
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    const role = (n) => n.role?.value;
+    const name = (n) => n.name?.value;
+    const property = (n, p) => n.properties?.find((q) => q.name === p)?.value?.value;
+    const buttons = nodes.filter((n) => role(n) === "button").map(name);
+    check(["Draw", ...faces].every((b) => buttons.includes(b)), "Draw and the six face buttons are buttons", buttons.join(", "));
+    const group = nodes.find((n) => role(n) === "radiogroup");
+    const radios = nodes.filter((n) => role(n) === "radio");
+    check(group && name(group) === "Front face" && radios.length === 6 &&
+          radios.every((r, k) => name(r) === `Front face ${faces[k]}` && property(r, "disabled") === true) &&
+          radios.filter((r) => property(r, "checked") === "true").map(name).join() === `Front face ${face}`,
+          "a group of six disabled radio buttons, the chosen face's checked", radios.map(name).join(", "));
+    const image = nodes.find((n) => role(n) === "image" && name(n) === "Diagrams");
+    check(image && /HSV hexcone/.test(image.description?.value ?? ""), "the drawing area is an image named Diagrams, described");
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const textUnder = (n) => role(n) === "StaticText" ? name(n) : (n.childIds ?? []).map((c) => byId.get(c)).filter(Boolean).map(textUnder).join("");
+    const liveTexts = nodes.filter((n) => property(n, "live") === "polite").map(textUnder);
+    check(liveTexts.includes(edge), "a polite live region holds the last probe readout", JSON.stringify(liveTexts));
+
+    // --- Save PNG: a download of exactly the page's picture.
+    const downloads = join(profile, "downloads");
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await page.click("#save");
+    const saved = join(downloads, `hsv-${face}.png`);
+    for (let k = 0; k < 100 && !existsSync(saved); ++k) await new Promise((r) => setTimeout(r, 100));
+    if (check(existsSync(saved), `Save PNG downloads hsv-${face}.png`, readdirSync(downloads, { withFileTypes: false }).join())) {
+      const png = await decodePng(page, readFileSync(saved));
+      check(png.width === WIDTH && png.height === HEIGHT && Buffer.compare(png.data, picture) === 0,
+            "the saved PNG holds exactly the page's picture, captions included, no probe ring");
+    }
+    // --- Copy: the clipboard where the browser allows it, a plain word where not.
+    await page.click("#copy");
+    await page.waitForFunction(() => /clipboard/.test(document.getElementById("status").textContent));
+    check(/^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/
+          .test(await text(page, "#status")), "Copy says plainly whether the picture is on the clipboard",
+          await text(page, "#status"));
+    if (screenshot) await page.screenshot({ path: screenshot });
+    await page.close();
+  }
+
+  // --- The face from the address; an unknown one is a visible note.
+  {
+    const page = await open({ query: "?face=cbmr" });
+    check((await checkedIndicator(page)) === 4 && (await text(page, "#status")) === "", "?face=cbmr opens with CBMR chosen");
+    await page.click("#draw");
+    check(diagramDifferences(await canvasPixels(page), "CBMR").differ === 0, "and Draw shows CBMR");
+    await page.close();
+    const unknown = await open({ query: "?face=XYZW" });
+    const note = await text(unknown, "#status");
+    check((await checkedIndicator(unknown)) === 0 && /XYZW/.test(note), "an unknown ?face is ignored with a visible note", note);
+    await unknown.click("#draw");
+    check(diagramDifferences(await canvasPixels(unknown), "MRYG").differ === 0, "and the page still draws MRYG");
+    await unknown.close();
+  }
+
+  // --- On screen: 1:1 at a device pixel ratio of 1, exact 2 x 2 blocks at 2;
+  // the dark colour scheme leaves the picture as it is.
+  for (const [scale, scheme] of [[1, "light"], [2, "light"], [2, "dark"]]) {
+    const page = await open({ scale, scheme, query: "?face=YGCB" });
+    await page.click("#draw");
+    await page.mouse.move(790, 510);
+    const pixels = await canvasPixels(page);
+    const element = await page.$("#picture");
+    const shot = await decodePng(page, await element.screenshot({ type: "png" }));
+    let differ = 0;
+    for (let y = 0; y < HEIGHT * scale; ++y)
+      for (let x = 0; x < WIDTH * scale; ++x) {
+        const s = (y * shot.width + x) * 4, p = (Math.floor(y / scale) * WIDTH + Math.floor(x / scale)) * 4;
+        if (shot.data[s] !== pixels[p] || shot.data[s + 1] !== pixels[p + 1] || shot.data[s + 2] !== pixels[p + 2]) ++differ;
+      }
+    const what = `ratio ${scale}, ${scheme} scheme`;
+    check(shot.width === WIDTH * scale && shot.height === HEIGHT * scale && differ === 0,
+          `${what}: the screen shows each picture pixel as an exact ${scale} x ${scale} block`,
+          `${shot.width} x ${shot.height}, ${differ} differ`);
+    check(diagramDifferences(pixels, "YGCB").differ === 0 && captionsShow(pixels),
+          `${what}: the picture is the native one with black captions on white`);
+    if (scheme === "dark") {
+      const background = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+      check(background !== "rgb(255, 255, 255)" && background !== "rgb(240, 240, 240)", "the page's own chrome follows the dark scheme",
+            background);
+    }
+    await page.close();
+  }
+
+  check(requests.length === 0, "opened from file://, the page made no request but file: and data:", requests.join(" "));
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+if (failures.length) {
+  console.log(`${failures.length} web check(s) failed`);
+  process.exit(1);
+}
+console.log("all web checks passed");
