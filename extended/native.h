@@ -45,8 +45,11 @@ std::int64_t Saturated(long double x);
 // Values outside the 64-bit range, and NaN, take a slow path that gives the
 // documented total results.
 
+// These few instructions are the inner loops' own: always inlined, whatever
+// the inliner's budget for the caller says.
+
 // Round to nearest, ties to even.
-inline std::int64_t Round(long double x) {
+[[gnu::always_inline]] inline std::int64_t Round(long double x) {
     const std::int64_t n = std::llrint(x);
     return n != detail::kIndefinite ? n : detail::Saturated(x);
 }
@@ -54,7 +57,7 @@ inline std::int64_t Round(long double x) {
 // Truncate toward zero. The rounded n has the sign of x unless it is 0,
 // which is already the truncation; testing n rather than x keeps the
 // correction to integer compares and one x87 comparison.
-inline std::int64_t Trunc(long double x) {
+[[gnu::always_inline]] inline std::int64_t Trunc(long double x) {
     const std::int64_t n = std::llrint(x);
     if (n == detail::kIndefinite) return detail::Saturated(x);
     const auto nearest = static_cast<long double>(n);  // exact: |n| < 2^63
@@ -65,7 +68,7 @@ inline std::int64_t Trunc(long double x) {
 inline Extended OneMinus(double x) { return 1 - Extended(x); }
 
 // The channel byte of a channel real: the low 8 bits of Trunc(x * 255).
-inline std::uint8_t ChannelByte(Extended x) {
+[[gnu::always_inline]] inline std::uint8_t ChannelByte(Extended x) {
     return static_cast<std::uint8_t>(static_cast<std::uint64_t>(Trunc(x * 255)) & 0xFF);
 }
 

@@ -48,8 +48,9 @@ inline std::uint8_t ChannelByte(Extended x) {
     const std::uint32_t exponent = x.SignExponent();  // the sign is the top bit: positive only
     if (exponent - (16383 - 8) <= 8u) {
         using detail::U128;
-        U128 product = static_cast<U128>(x.Significand()) * 255u;
-        product += static_cast<U128>(64u) << static_cast<unsigned>(product >> 71);  // half the rounding place
+        U128 product = detail::WideProduct(x.Significand(), 255u);
+        // Half the rounding place: 2^6, or 2^7 where the product has 72 bits.
+        product += (product >> 71) != 0 ? U128{128} : U128{64};
         // The binary point lies 63 to 71 places up: shift by 63 in 64-bit halves, then the rest.
         const std::uint64_t units = (static_cast<std::uint64_t>(product >> 64) << 1) | (static_cast<std::uint64_t>(product) >> 63);
         return static_cast<std::uint8_t>((units >> (16383 - exponent)) & 0xFF);

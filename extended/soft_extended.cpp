@@ -11,6 +11,7 @@ namespace {
 
 using detail::I128;
 using detail::U128;
+using detail::WideProduct;
 
 constexpr int kBias = 16383;
 constexpr std::uint32_t kMaxExponent = 0x7FFF;  // infinities and NaNs
@@ -265,7 +266,7 @@ SoftExtended detail::Multiply(SoftExtended a, SoftExtended b) {
     if (pa.sig == 0 || pb.sig == 0) return Zero(sign);
     Normalise(pa.exponent, pa.sig);
     Normalise(pb.exponent, pb.sig);
-    U128 product = static_cast<U128>(pa.sig) * pb.sig;  // 2^126 <= product < 2^128
+    U128 product = WideProduct(pa.sig, pb.sig);  // 2^126 <= product < 2^128
     std::int32_t exponent = pa.exponent + pb.exponent - kBias + 1;
     if (!(product >> 127)) {
         product <<= 1;
@@ -318,7 +319,7 @@ SoftExtended Sqrt(SoftExtended x) {
     const double estimate = std::sqrt(static_cast<double>(p.sig) * (odd ? 0x1p64 : 0x1p63));
     std::uint64_t root = estimate >= 0x1p64 ? kLargest : static_cast<std::uint64_t>(estimate);
     if (root < SoftExtended::kIntegerBit) root = SoftExtended::kIntegerBit;
-    const auto first = static_cast<I128>(n - static_cast<U128>(root) * root);  // below 2^78 in size
+    const auto first = static_cast<I128>(n - WideProduct(root, root));  // below 2^78 in size
     // sqrt(n) - root is about first / (2 root).
     const auto correction = static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(first >> 16)) * 32768.0 /
                                                       static_cast<double>(root));
@@ -326,11 +327,9 @@ SoftExtended Sqrt(SoftExtended x) {
     root = corrected < static_cast<I128>(SoftExtended::kIntegerBit) ? SoftExtended::kIntegerBit
            : corrected > static_cast<I128>(kLargest)               ? kLargest
                                                                    : static_cast<std::uint64_t>(corrected);
-    while (static_cast<U128>(root) * root > n) --root;
-    while (root != std::numeric_limits<std::uint64_t>::max() &&
-           static_cast<U128>(root + 1) * (root + 1) <= n)
-        ++root;
-    const U128 remainder = n - static_cast<U128>(root) * root;
+    while (WideProduct(root, root) > n) --root;
+    while (root != std::numeric_limits<std::uint64_t>::max() && WideProduct(root + 1, root + 1) <= n) ++root;
+    const U128 remainder = n - WideProduct(root, root);
     // No square root of an integer lies halfway between two integers, and
     // it exceeds root + 1/2 exactly when the remainder exceeds root.
     const std::uint64_t extra = remainder == 0 ? 0 : remainder > root ? kHalf | 1u : 1u;

@@ -92,6 +92,27 @@ __extension__ typedef __int128 I128;
 
 inline constexpr std::uint64_t kHalf = 0x8000000000000000u;
 
+// The 128-bit product of two 64-bit words, from four products of 32-bit
+// halves in 64-bit arithmetic.
+constexpr U128 WideProductOfHalves(std::uint64_t a, std::uint64_t b) {
+    const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32, bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const std::uint64_t low = aLow * bLow, cross1 = aLow * bHigh, cross2 = aHigh * bLow, high = aHigh * bHigh;
+    const std::uint64_t middle = (low >> 32) + (cross1 & 0xFFFFFFFFu) + (cross2 & 0xFFFFFFFFu);  // < 3 * 2^32
+    return (static_cast<U128>(high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32)) << 64) |
+           ((middle << 32) | (low & 0xFFFFFFFFu));
+}
+
+// The 128-bit product of two 64-bit words. Where the machine multiplies
+// 64-bit words (x86-64, aarch64) this is one instruction; where its words
+// have 32 bits (wasm32) a 128-bit product would be a call to the general
+// 128 x 128 routine, so the four products it needs are written out.
+constexpr U128 WideProduct(std::uint64_t a, std::uint64_t b) {
+    if constexpr (sizeof(void*) >= 8)
+        return static_cast<U128>(a) * b;
+    else
+        return WideProductOfHalves(a, b);
+}
+
 // Exponent fields 1 to 0x7FFD: normal, with room for one carry.
 inline bool Ordinary(std::uint32_t exponent) { return exponent - 1u < 0x7FFDu; }
 
@@ -243,7 +264,7 @@ inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
 inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
-        detail::U128 product = static_cast<detail::U128>(a.sig_) * b.sig_;
+        detail::U128 product = detail::WideProduct(a.sig_, b.sig_);
         std::int32_t exponent = static_cast<std::int32_t>(ea + eb) - 16383 + 1;
         if (!(product >> 127)) {
             product <<= 1;
@@ -264,7 +285,10 @@ inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
         using detail::U128;
         // The numerator is placed so that the quotient has its integer bit at 63.
         const bool shifted = a.sig_ < b.sig_;
-        const U128 numerator = static_cast<U128>(a.sig_) << (shifted ? 64 : 63);
+        // Made of its two 64-bit words: a 128-bit shift is a library call on
+        // 32-bit machines.
+        const std::uint64_t high = shifted ? a.sig_ : a.sig_ >> 1, low = shifted ? 0 : a.sig_ << 63;
+        const U128 numerator = (static_cast<U128>(high) << 64) | low;
         std::int32_t exponent = static_cast<std::int32_t>(ea) - static_cast<std::int32_t>(eb) + 16383 - (shifted ? 1 : 0);
         // The quotient from doubles, good to about 2^13, corrected once from
         // the remainder (good to one), then made exact: no 128-bit division,
@@ -273,21 +297,29 @@ inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
         const double estimate = static_cast<double>(a.sig_) * inverse * (shifted ? 0x1p64 : 0x1p63);
         std::uint64_t q = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
         using detail::I128;
-        auto remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);  // |remainder| < 2^78
+        auto remainder = static_cast<I128>(numerator - detail::WideProduct(q, b.sig_));  // |remainder| < 2^78
         q += static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 * inverse));
-        remainder = static_cast<I128>(numerator - static_cast<U128>(q) * b.sig_);
-        while (remainder < 0) {
-            --q;
-            remainder += b.sig_;
+        remainder = static_cast<I128>(numerator - detail::WideProduct(q, b.sig_));
+        // The quotient is now within a unit or two; at most two steps each
+        // way make it exact, and anything else (never seen) takes the
+        // general routine. Fixed steps, not loops: a compiler that knows the
+        // divisor would turn a loop into a 128-bit division.
+        for (int step = 0; step < 2; ++step) {
+            if (remainder < 0) {
+                --q;
+                remainder += b.sig_;
+            } else if (remainder >= static_cast<I128>(b.sig_)) {
+                ++q;
+                remainder -= b.sig_;
+            }
         }
-        while (remainder >= static_cast<I128>(b.sig_)) {
-            ++q;
-            remainder -= b.sig_;
-        }
+        if (remainder < 0 || remainder >= static_cast<I128>(b.sig_)) [[unlikely]]
+            return detail::Divide(a, b);
         const auto r = static_cast<std::uint64_t>(remainder);
-        // Twice the remainder against the divisor tells half, more or less.
-        const U128 twice = static_cast<U128>(r) << 1;
-        const std::uint64_t extra = r == 0 ? 0 : twice == b.sig_ ? detail::kHalf : twice > b.sig_ ? detail::kHalf | 1u : 1u;
+        // Twice the remainder against the divisor tells half, more or less:
+        // 2r against b is r against b - r, which needs no 65th bit.
+        const std::uint64_t rest = b.sig_ - r;
+        const std::uint64_t extra = r == 0 ? 0 : r == rest ? detail::kHalf : r > rest ? detail::kHalf | 1u : 1u;
         const SoftExtended result = detail::RoundOrdinary(static_cast<std::uint16_t>((a.se_ ^ b.se_) & 0x8000u), exponent, q, extra);
         if (result.sig_ != 0) return result;
     }

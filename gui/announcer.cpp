@@ -1,5 +1,7 @@
 #include "gui/announcer.h"
 
+#include <QAccessible>
+
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -11,6 +13,9 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 // read of an object cannot speak an older text under the newer one's show.
 void Announcer::Announce(const QString& text) {
     last_ = text;
+    // Nobody listens while no assistive technology is active: then nothing
+    // is made (a Draw stays a drawing only).
+    if (!QAccessible::isActive()) return;
     if (shown_) shown_->deleteLater();
     auto* announcement = new Announcement(this, text);
     shown_ = announcement;

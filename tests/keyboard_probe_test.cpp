@@ -149,8 +149,7 @@ namespace {
 
 using namespace testing_surface;
 
-// The notification a screen reader would speak last: the newest
-// announcement under the window's status bar.
+// The newest notification under the window's status bar, not seen before.
 QAccessibleInterface* LastAnnouncement(THSV* form) {
     const auto announcers = form->findChildren<Announcer*>();
     if (announcers.size() != 1) return nullptr;
@@ -163,36 +162,13 @@ QAccessibleInterface* LastAnnouncement(THSV* form) {
     return nullptr;
 }
 
-TEST_F(Window, AnnouncesTheChoiceTheDrawAndEveryProbeStep) {
-    struct Step {
-        std::function<void()> act;
-        QString said;
-        const char* why;
-    };
-    THSV* window = form.get();
-    const Step steps[] = {
-        {[&] { QTest::mouseClick(window->GCBM, Qt::LeftButton); },
-         "GCBM is now the front face; the next Draw shows it.", "a face chosen, its name first"},
-        {[&] { QTest::mouseClick(window->Button1, Qt::LeftButton); }, "Both diagrams drawn, GCBM in front.",
-         "a Draw done, with its face"},
-        {[&] {
-             window->Image->setFocus();
-             QTest::keyClick(window->Image, Qt::Key_Home);
-         },
-         "Tloris: H 90.00\u00B0, S 0.0000, V 1, R 255, G 255, B 255 (#FFFFFF)", "the probe's readout in one line"},
-        {[&] { QTest::keyClick(window->Image, Qt::Key_Left, Qt::ShiftModifier); },
-         "Tloris: H 180.00\u00B0, S 0.0870, V 1, R 232, G 255, B 255 (#E8FFFF)", "ten pixels left"},
-    };
-    for (const Step& step : steps) {
-        step.act();
-        QAccessibleInterface* said = LastAnnouncement(window);
-        ASSERT_NE(said, nullptr) << step.why;
-        EXPECT_EQ(said->role(), QAccessible::Notification) << step.why;
-        EXPECT_EQ(said->parent()->role(), QAccessible::StatusBar) << step.why << ": no role name is spoken";
-        EXPECT_EQ(said->text(QAccessible::Name), step.said) << step.why;
-        EXPECT_EQ(LastAnnouncement(window), nullptr) << step.why << ": one announcement for one action";
-    }
-    EXPECT_TRUE(window->findChildren<Announcer*>()[0]->rect().isEmpty()) << "nothing of it shows on screen";
+// (What is announced while one listens is read over the accessibility bus
+// by the assistive test, and heard through Orca by the screen reader test.)
+TEST_F(Window, AnnouncesNothingWhileNoAssistiveTechnologyListens) {
+    ASSERT_FALSE(QAccessible::isActive());
+    QTest::mouseClick(form->GCBM, Qt::LeftButton);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(LastAnnouncement(form.get()), nullptr);
 }
 
 }  // namespace

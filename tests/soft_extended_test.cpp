@@ -144,6 +144,22 @@ protected:
     }
 };
 
+// The product written out in 32-bit halves (what wasm32 uses) against the
+// compiler's own 128-bit multiplication: carries out of every partial sum.
+TEST(SoftExtendedWideProduct, HalvesGiveTheFullProduct) {
+    using extended::detail::U128;
+    const std::uint64_t edges[] = {0, 1, 2, 0xFFFFFFFFu, 0x100000000u, 0xFFFFFFFFFFFFFFFFu, 0x8000000000000000u,
+                                   0xFFFFFFFF00000000u, 0x00000000FFFFFFFFu, 0xFFFFFFFF80000000u, 255};
+    for (const std::uint64_t a : edges)
+        for (const std::uint64_t b : edges)
+            ASSERT_TRUE(extended::detail::WideProductOfHalves(a, b) == static_cast<U128>(a) * b) << a << " * " << b;
+    std::mt19937_64 random(1216);
+    for (int k = 0; k < 1000000; ++k) {
+        const std::uint64_t a = random() >> (random() % 64), b = random() | (random() % 2 ? 0x8000000000000000u : 0);
+        ASSERT_TRUE(extended::detail::WideProductOfHalves(a, b) == static_cast<U128>(a) * b) << a << " * " << b;
+    }
+}
+
 TEST_F(SoftExtendedAgainstX87, ArithmeticOnEveryPairOfEdgeValues) {
     const std::vector<SoftExtended> edges = EdgeValues();
     for (const Operation& op : kOperations)

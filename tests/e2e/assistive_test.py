@@ -421,6 +421,15 @@ def roles_and_actions_test():
           "BMRY's Press checks its indicator, unchecks the first, and says so", repr(changes))
     checked = [i.name for i in indicators if "checked" in states(i)]
     check(checked == ["Front face BMRY"], "then exactly BMRY's indicator is checked", repr(checked))
+    # What a screen reader is told besides: a notification in the window's status bar.
+    status = next((d for d in descendants(window) if d.getRole() == pyatspi.ROLE_STATUS_BAR), None)
+    said = [n.name for n in descendants(status) if n.getRole() == pyatspi.ROLE_NOTIFICATION] if status else []
+    check(said == ["BMRY is now the front face; the next Draw shows it."],
+          "the choice is announced: one notification in the window's status bar", repr(said))
+    hsv.press("Draw")
+    pump(0.5)
+    said = [n.name for n in descendants(status) if n.getRole() == pyatspi.ROLE_NOTIFICATION] if status else []
+    check(said == ["Both diagrams drawn, BMRY in front."], "so is a finished Draw, in place of the last", repr(said))
     EVENTS.clear()
     hsv.press("BMRY")
     pump(0.5)

@@ -238,9 +238,24 @@ try {
     // --- Copy: the clipboard where the browser allows it, a plain word where not.
     await page.click("#copy");
     await page.waitForFunction(() => /clipboard/.test(document.getElementById("status").textContent));
+    const copied = await text(page, "#status");
     check(/^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/
-          .test(await text(page, "#status")), "Copy says plainly whether the picture is on the clipboard",
-          await text(page, "#status"));
+          .test(copied), "Copy says plainly whether the picture is on the clipboard", copied);
+    if (copied.startsWith("The picture is on the clipboard")) {
+      // Reading it back is the test's own privilege, granted here only.
+      await browser.defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-sanitized-write"])
+        .catch(() => {});
+      const png = await page.evaluate(async () => {
+        const [item] = await navigator.clipboard.read();
+        const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+        let text = "";
+        for (let k = 0; k < bytes.length; k += 0x8000) text += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
+        return btoa(text);
+      }).catch((error) => `unreadable: ${error}`);
+      const decoded = png.startsWith("unreadable") ? null : await decodePng(page, Buffer.from(png, "base64"));
+      check(decoded && Buffer.compare(decoded.data, picture) === 0, "the clipboard holds image/png of exactly the picture",
+            decoded ? "" : png);
+    }
     if (screenshot) await page.screenshot({ path: screenshot });
     await page.close();
   }
