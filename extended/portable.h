@@ -47,12 +47,13 @@ inline Extended OneMinus(double x) {
 inline std::uint8_t ChannelByte(Extended x) {
     const std::uint32_t exponent = x.SignExponent();  // the sign is the top bit: positive only
     if (exponent - (16383 - 8) <= 8u) {
-        using detail::U128;
-        U128 product = detail::WideProduct(x.Significand(), 255u);
+        detail::Words product = detail::WideProductWords(x.Significand(), 255u);
         // Half the rounding place: 2^6, or 2^7 where the product has 72 bits.
-        product += (product >> 71) != 0 ? U128{128} : U128{64};
+        const std::uint64_t half = (product.high >> 7) != 0 ? 128u : 64u;
+        product.low += half;
+        product.high += product.low < half;  // the carry
         // The binary point lies 63 to 71 places up: shift by 63 in 64-bit halves, then the rest.
-        const std::uint64_t units = (static_cast<std::uint64_t>(product >> 64) << 1) | (static_cast<std::uint64_t>(product) >> 63);
+        const std::uint64_t units = (product.high << 1) | (product.low >> 63);
         return static_cast<std::uint8_t>((units >> (16383 - exponent)) & 0xFF);
     }
     if (exponent < 16383 - 8) return 0;  // +0, subnormal or below 2^-8

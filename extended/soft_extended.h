@@ -92,25 +92,39 @@ __extension__ typedef __int128 I128;
 
 inline constexpr std::uint64_t kHalf = 0x8000000000000000u;
 
+// A 128-bit value as its two 64-bit words. Hot code that works on the
+// words needs no 128-bit operation, which on 32-bit machines (wasm32) is a
+// library call for every shift and product.
+struct Words {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
 // The 128-bit product of two 64-bit words, from four products of 32-bit
 // halves in 64-bit arithmetic.
-constexpr U128 WideProductOfHalves(std::uint64_t a, std::uint64_t b) {
+constexpr Words WideProductOfHalves(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32, bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
     const std::uint64_t low = aLow * bLow, cross1 = aLow * bHigh, cross2 = aHigh * bLow, high = aHigh * bHigh;
     const std::uint64_t middle = (low >> 32) + (cross1 & 0xFFFFFFFFu) + (cross2 & 0xFFFFFFFFu);  // < 3 * 2^32
-    return (static_cast<U128>(high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32)) << 64) |
-           ((middle << 32) | (low & 0xFFFFFFFFu));
+    return {high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32), (middle << 32) | (low & 0xFFFFFFFFu)};
 }
 
 // The 128-bit product of two 64-bit words. Where the machine multiplies
 // 64-bit words (x86-64, aarch64) this is one instruction; where its words
 // have 32 bits (wasm32) a 128-bit product would be a call to the general
 // 128 x 128 routine, so the four products it needs are written out.
-constexpr U128 WideProduct(std::uint64_t a, std::uint64_t b) {
-    if constexpr (sizeof(void*) >= 8)
-        return static_cast<U128>(a) * b;
-    else
+constexpr Words WideProductWords(std::uint64_t a, std::uint64_t b) {
+    if constexpr (sizeof(void*) >= 8) {
+        const U128 product = static_cast<U128>(a) * b;
+        return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+    } else {
         return WideProductOfHalves(a, b);
+    }
+}
+
+constexpr U128 WideProduct(std::uint64_t a, std::uint64_t b) {
+    const Words product = WideProductWords(a, b);
+    return (static_cast<U128>(product.high) << 64) | product.low;
 }
 
 // Exponent fields 1 to 0x7FFD: normal, with room for one carry.
@@ -233,7 +247,9 @@ inline SoftExtended::operator double() const {
     return detail::ToDouble(*this);
 }
 
-inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
+// Inlined everywhere: the common case is a few dozen instructions, which a
+// call (as the WebAssembly compiler otherwise makes it) would double.
+[[gnu::always_inline]] inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     // Both tests, without a branch between them: a data-dependent branch
     // here costs more than the second comparison.
@@ -264,15 +280,14 @@ inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
 inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
-        detail::U128 product = detail::WideProduct(a.sig_, b.sig_);
+        detail::Words product = detail::WideProductWords(a.sig_, b.sig_);
         std::int32_t exponent = static_cast<std::int32_t>(ea + eb) - 16383 + 1;
-        if (!(product >> 127)) {
-            product <<= 1;
+        if (!(product.high >> 63)) {
+            product = {(product.high << 1) | (product.low >> 63), product.low << 1};
             --exponent;
         }
         const SoftExtended r = detail::RoundOrdinary(static_cast<std::uint16_t>((a.se_ ^ b.se_) & 0x8000u), exponent,
-                                                     static_cast<std::uint64_t>(product >> 64),
-                                                     static_cast<std::uint64_t>(product));
+                                                     product.high, product.low);
         if (r.sig_ != 0) return r;
     }
     return detail::Multiply(a, b);

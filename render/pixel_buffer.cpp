@@ -1,6 +1,8 @@
 #include "render/pixel_buffer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace render {
 
@@ -22,11 +24,21 @@ PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
 }
 
 void PixelBuffer::CopyRgba(std::uint8_t* out) const {
-    for (const std::uint32_t word : words_) {
-        *out++ = static_cast<std::uint8_t>(word >> 16);
-        *out++ = static_cast<std::uint8_t>(word >> 8);
-        *out++ = static_cast<std::uint8_t>(word);
-        *out++ = 0xFF;
+    if constexpr (std::endian::native == std::endian::little) {
+        // R, G, B, A in memory is 0xAABBGGRR read as a little-endian word:
+        // the packed colour with its top byte set, one store per pixel.
+        for (const std::uint32_t word : words_) {
+            const std::uint32_t rgba = FromWord(word) | 0xFF000000u;
+            std::memcpy(out, &rgba, sizeof rgba);
+            out += sizeof rgba;
+        }
+    } else {
+        for (const std::uint32_t word : words_) {
+            *out++ = static_cast<std::uint8_t>(word >> 16);
+            *out++ = static_cast<std::uint8_t>(word >> 8);
+            *out++ = static_cast<std::uint8_t>(word);
+            *out++ = 0xFF;
+        }
     }
 }
 

@@ -150,13 +150,17 @@ TEST(SoftExtendedWideProduct, HalvesGiveTheFullProduct) {
     using extended::detail::U128;
     const std::uint64_t edges[] = {0, 1, 2, 0xFFFFFFFFu, 0x100000000u, 0xFFFFFFFFFFFFFFFFu, 0x8000000000000000u,
                                    0xFFFFFFFF00000000u, 0x00000000FFFFFFFFu, 0xFFFFFFFF80000000u, 255};
+    const auto same = [](std::uint64_t a, std::uint64_t b) {
+        const extended::detail::Words halves = extended::detail::WideProductOfHalves(a, b);
+        const U128 full = static_cast<U128>(a) * b;
+        return halves.high == static_cast<std::uint64_t>(full >> 64) && halves.low == static_cast<std::uint64_t>(full);
+    };
     for (const std::uint64_t a : edges)
-        for (const std::uint64_t b : edges)
-            ASSERT_TRUE(extended::detail::WideProductOfHalves(a, b) == static_cast<U128>(a) * b) << a << " * " << b;
+        for (const std::uint64_t b : edges) ASSERT_TRUE(same(a, b)) << a << " * " << b;
     std::mt19937_64 random(1216);
     for (int k = 0; k < 1000000; ++k) {
         const std::uint64_t a = random() >> (random() % 64), b = random() | (random() % 2 ? 0x8000000000000000u : 0);
-        ASSERT_TRUE(extended::detail::WideProductOfHalves(a, b) == static_cast<U128>(a) * b) << a << " * " << b;
+        ASSERT_TRUE(same(a, b)) << a << " * " << b;
     }
 }
 
