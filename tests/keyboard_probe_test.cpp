@@ -143,12 +143,6 @@ TEST(Captions, StayBlackUnderADarkPalette) {
     EXPECT_GT(black, 20) << "the caption Tloris is drawn in black";
 }
 
-}  // namespace
-
-namespace {
-
-using namespace testing_surface;
-
 // The newest notification under the window's status bar, not seen before.
 QAccessibleInterface* LastAnnouncement(THSV* form) {
     const auto announcers = form->findChildren<Announcer*>();
