@@ -145,9 +145,21 @@ try:
                 stderr=open(os.path.join(work, "hsv.stderr"), "w"))
     window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^HSV$").split()[0]
 
-    def step(action, settle=0.6, timeout=8.0):
-        """Does action, waits until Orca has been quiet for settle seconds,
-        and returns what it said meanwhile."""
+    def quiet(settle, timeout):
+        """Waits until nothing new has been spoken for settle seconds."""
+        end = time.monotonic() + timeout
+        count, quiet_since = len(spoken()), time.monotonic()
+        while time.monotonic() < end and time.monotonic() - quiet_since < settle:
+            time.sleep(0.05)
+            if len(spoken()) != count:
+                count, quiet_since = len(spoken()), time.monotonic()
+
+    def step(action, settle=0.8, timeout=10.0):
+        """Waits until what came before has been said, does action, waits
+        until Orca has been quiet for settle seconds, and returns what it
+        said meanwhile. (Slow builds, such as under the sanitizers, take a
+        while to answer a run of keys.)"""
+        quiet(settle, timeout)
         before = len(spoken())
         action()
         end = time.monotonic() + timeout
