@@ -18,26 +18,10 @@ import sys
 import tempfile
 import time
 
+from e2e_checks import FAILURES, check, start_x_server, wait_for
+
 HSV, CHECK = sys.argv[1:3]
 SURFACE = (16, 8)  # the drawing surface's top-left in the window
-FAILURES = []
-
-
-def check(ok, what, detail=""):
-    print(("ok: " if ok else "FAIL: ") + what + ("" if ok or not detail else f" ({detail})"), flush=True)
-    if not ok:
-        FAILURES.append(what)
-    return ok
-
-
-def wait_for(probe, timeout=5.0, step=0.05):
-    """The first true value probe() gives within timeout seconds, or None."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value or None
-        time.sleep(step)
 
 
 def run(*command, **kwargs):
@@ -56,12 +40,7 @@ def start(command, **kwargs):
     return process
 
 
-read_end, write_end = os.pipe()
-start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"],
-      pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-os.close(write_end)
-with os.fdopen(read_end) as display:
-    os.environ["DISPLAY"] = ":" + display.readline().strip()
+start_x_server(start)
 wait_for(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
 os.environ["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime")
 os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)

@@ -23,26 +23,10 @@ import sys
 import tempfile
 import time
 
+from e2e_checks import FAILURES, check, start_x_server, wait_for
+
 HSV = sys.argv[1]
 SKIP = 77
-FAILURES = []
-
-
-def check(ok, what, detail=""):
-    print(("ok: " if ok else "FAIL: ") + what + ("" if ok or not detail else f" ({detail})"), flush=True)
-    if not ok:
-        FAILURES.append(what)
-    return ok
-
-
-def wait_for(probe, timeout=5.0, step=0.05):
-    """The first true value probe() gives within timeout seconds, or None."""
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value or None
-        time.sleep(step)
 
 
 def run(*command):
@@ -123,12 +107,7 @@ def spoken():
 
 
 try:
-    read_end, write_end = os.pipe()
-    start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1200x24", "-nolisten", "tcp", "-noreset"],
-          pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        os.environ["DISPLAY"] = ":" + display.readline().strip()
+    start_x_server(start)
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
           stderr=subprocess.DEVNULL)
     time.sleep(0.3)
