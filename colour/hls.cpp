@@ -13,7 +13,10 @@ using extended::ChannelByte;
 // reduced, and for the falling ramp as its distance below 240.
 enum class Part { Rising, High, Falling, Low };
 
-inline Part PartOf(Extended& hue) {
+// The helpers below are always inlined: each passes extended reals, which
+// a call on wasm32 moves through memory.
+
+[[gnu::always_inline]] inline Part PartOf(Extended& hue) {
     if (hue > 360) hue -= 360;
     if (hue < 0) hue += 360;
     if (hue < 60) return Part::Rising;
@@ -26,11 +29,11 @@ inline Part PartOf(Extended& hue) {
 }
 
 // The ramps multiply before they divide, as written; do not fold 1/60 in.
-inline Extended Ramp(Extended rise, Extended m1, Extended hue) { return rise * hue / 60 + m1; }
+[[gnu::always_inline]] inline Extended Ramp(Extended rise, Extended m1, Extended hue) { return rise * hue / 60 + m1; }
 
 // One channel's byte from the values prepared for its lightness, for a
 // hue already placed by PartOf.
-inline std::uint8_t ChannelByteAt(const HlsLightness& prepared, Part part, Extended hue) {
+[[gnu::always_inline]] inline std::uint8_t ChannelByteAt(const HlsLightness& prepared, Part part, Extended hue) {
     switch (part) {
         case Part::High: return prepared.m2Byte;
         case Part::Low: return prepared.m1Byte;

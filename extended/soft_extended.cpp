@@ -327,12 +327,20 @@ SoftExtended Sqrt(SoftExtended x) {
     root = corrected < static_cast<I128>(SoftExtended::kIntegerBit) ? SoftExtended::kIntegerBit
            : corrected > static_cast<I128>(kLargest)               ? kLargest
                                                                    : static_cast<std::uint64_t>(corrected);
-    while (WideProduct(root, root) > n) --root;
-    while (root != std::numeric_limits<std::uint64_t>::max() && WideProduct(root + 1, root + 1) <= n) ++root;
-    const U128 remainder = n - WideProduct(root, root);
+    // The remainder n - root^2 then moves with root: (root - 1)^2 is
+    // root^2 - 2 root + 1, (root + 1)^2 is root^2 + 2 root + 1. One product.
+    I128 remainder = static_cast<I128>(n - WideProduct(root, root));
+    while (remainder < 0) {
+        remainder += (static_cast<I128>(root) << 1) - 1;
+        --root;
+    }
+    while (remainder > (static_cast<I128>(root) << 1)) {  // root + 1 fits: sqrt(n) < 2^64
+        remainder -= (static_cast<I128>(root) << 1) + 1;
+        ++root;
+    }
     // No square root of an integer lies halfway between two integers, and
     // it exceeds root + 1/2 exactly when the remainder exceeds root.
-    const std::uint64_t extra = remainder == 0 ? 0 : remainder > root ? kHalf | 1u : 1u;
+    const std::uint64_t extra = remainder == 0 ? 0 : remainder > static_cast<I128>(root) ? kHalf | 1u : 1u;
     const std::int32_t half = (e - (odd ? 1 : 0)) / 2;
     return RoundPack(false, half + kBias, root, extra);
 }

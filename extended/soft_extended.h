@@ -39,8 +39,8 @@ public:
     friend inline SoftExtended operator*(SoftExtended a, SoftExtended b);
     friend inline SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a) { return FromBits(a.se_ ^ 0x8000u, a.sig_); }
-    SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-    SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+    [[gnu::always_inline]] SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+    [[gnu::always_inline]] SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
 
     // Ordered comparisons are false when either side is NaN; -0 equals +0.
     friend inline bool operator==(SoftExtended a, SoftExtended b);
@@ -75,6 +75,9 @@ SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n);
 // conversions of normal doubles and of integers. Everything else (zeros,
 // subnormals, infinities, NaNs, overflow, far-apart exponents) goes to the
 // general routines, which give the same result for the common cases too.
+// The arithmetic operators are always inlined: on wasm32 a call passes and
+// returns each 16-byte value through memory, which costs as much as the
+// common case itself (the whole drawing a fifth more).
 
 namespace detail {
 
@@ -119,6 +122,23 @@ constexpr Words WideProductWords(std::uint64_t a, std::uint64_t b) {
         return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
     } else {
         return WideProductOfHalves(a, b);
+    }
+}
+
+// small * wide exactly, for |small| < 2^31, from two 64-bit products of
+// wide's 32-bit halves, each below 2^63 in size.
+constexpr I128 SmallTimesWideOfHalves(std::int64_t small, std::uint64_t wide) {
+    const std::int64_t low = small * static_cast<std::int64_t>(wide & 0xFFFFFFFFu);
+    const std::int64_t high = small * static_cast<std::int64_t>(wide >> 32);
+    return static_cast<I128>(static_cast<U128>(static_cast<I128>(high)) << 32) + low;
+}
+
+// The same, as one product where the machine has 64-bit words.
+constexpr I128 SmallTimesWide(std::int64_t small, std::uint64_t wide) {
+    if constexpr (sizeof(void*) >= 8) {
+        return static_cast<I128>(small) * static_cast<I128>(wide);
+    } else {
+        return SmallTimesWideOfHalves(small, wide);
     }
 }
 
@@ -247,8 +267,6 @@ inline SoftExtended::operator double() const {
     return detail::ToDouble(*this);
 }
 
-// Inlined everywhere: the common case is a few dozen instructions, which a
-// call (as the WebAssembly compiler otherwise makes it) would double.
 [[gnu::always_inline]] inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     // Both tests, without a branch between them: a data-dependent branch
@@ -272,12 +290,12 @@ inline SoftExtended::operator double() const {
     return detail::Add(a, b);
 }
 
-inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
     if (b.IsNaN()) return detail::Subtract(a, b);  // a NaN keeps its sign
     return a + (-b);
 }
 
-inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
+[[gnu::always_inline]] inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
         detail::Words product = detail::WideProductWords(a.sig_, b.sig_);
@@ -313,8 +331,13 @@ inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
         std::uint64_t q = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
         using detail::I128;
         auto remainder = static_cast<I128>(numerator - detail::WideProduct(q, b.sig_));  // |remainder| < 2^78
-        q += static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 * inverse));
-        remainder = static_cast<I128>(numerator - detail::WideProduct(q, b.sig_));
+        // The correction is a few thousand units, so its product with the
+        // divisor is a short one.
+        const auto correction = static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 * inverse);
+        if (correction >= std::int64_t{1} << 31 || correction <= -(std::int64_t{1} << 31)) [[unlikely]]
+            return detail::Divide(a, b);
+        q += static_cast<std::uint64_t>(correction);
+        remainder -= detail::SmallTimesWide(correction, b.sig_);
         // The quotient is now within a unit or two; at most two steps each
         // way make it exact, and anything else (never seen) takes the
         // general routine. Fixed steps, not loops: a compiler that knows the

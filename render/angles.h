@@ -5,6 +5,6 @@
 namespace render {
 
 // Radians to degrees at extended precision, multiplying before dividing.
-inline extended::Extended Degrees(extended::Extended radians) { return radians * 180 / extended::kPi; }
+[[gnu::always_inline]] inline extended::Extended Degrees(extended::Extended radians) { return radians * 180 / extended::kPi; }
 
 }  // namespace render

@@ -164,6 +164,27 @@ TEST(SoftExtendedWideProduct, HalvesGiveTheFullProduct) {
     }
 }
 
+// The division's short correction product in halves (wasm32's way) against
+// the full signed product, at both ends of the range it allows.
+TEST(SoftExtendedWideProduct, ShortTimesWideInHalvesIsExact) {
+    using extended::detail::I128;
+    const std::int64_t limit = (std::int64_t{1} << 31) - 1;
+    const std::int64_t smalls[] = {0, 1, -1, 2, -2, 6144, -6144, limit, -limit};
+    const std::uint64_t wides[] = {0, 1, 0xFFFFFFFFu, 0x100000000u, 0x8000000000000000u, 0xF000000000000000u,
+                                   0xC90FDAA22168C235u, 0xFFFFFFFFFFFFFFFFu};
+    for (const std::int64_t small : smalls)
+        for (const std::uint64_t wide : wides)
+            ASSERT_TRUE(extended::detail::SmallTimesWideOfHalves(small, wide) == static_cast<I128>(small) * static_cast<I128>(wide))
+                << small << " * " << wide;
+    std::mt19937_64 random(1217);
+    for (int k = 0; k < 1000000; ++k) {
+        const auto small = static_cast<std::int64_t>(random() % (2 * static_cast<std::uint64_t>(limit) + 1)) - limit;
+        const std::uint64_t wide = random();
+        ASSERT_TRUE(extended::detail::SmallTimesWideOfHalves(small, wide) == static_cast<I128>(small) * static_cast<I128>(wide))
+            << small << " * " << wide;
+    }
+}
+
 TEST_F(SoftExtendedAgainstX87, ArithmeticOnEveryPairOfEdgeValues) {
     const std::vector<SoftExtended> edges = EdgeValues();
     for (const Operation& op : kOperations)
