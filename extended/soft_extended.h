@@ -10,6 +10,7 @@
 // exponent field is not zero.
 
 #include <cstdint>
+#include <type_traits>
 
 namespace extended {
 
@@ -58,7 +59,12 @@ public:
 
 private:
     std::uint64_t sig_ = 0;
-    std::uint16_t se_ = 0;
+    // On wasm32, where these values are passed through memory and copied as
+    // two 64-bit words, a 16-bit field stored narrow stalls every copy that
+    // follows its store: there it takes a whole word. Elsewhere the narrow
+    // field is the quicker.
+    using SignExponentField = std::conditional_t<(sizeof(void*) >= 8), std::uint16_t, std::uint64_t>;
+    SignExponentField se_ = 0;
 };
 
 SoftExtended Sqrt(SoftExtended x);
