@@ -3,16 +3,20 @@
 // page has been idle), and warm Draws (the whole click handler: both
 // diagrams computed, the pixels copied into the canvas, the captions).
 //
-//   node bench/web_bench.mjs SITE_DIR [RUNS]
+//   node bench/web_bench.mjs SITE_DIR [RUNS] [NATIVE_BENCH]
 //
-// Needs puppeteer-core from tests/web (npm ci there).
+// With NATIVE_BENCH (a portable build's bench/hsv_bench), the native BM_Draw
+// is timed right after each run's warm Draws, and each run's ratio printed:
+// this machine's speed drifts by a fifth over minutes, so only neighbours
+// compare fairly. Needs puppeteer-core from tests/web (npm ci there).
+import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const require = createRequire(resolve("tests/web/package.json"));
 const puppeteer = require("puppeteer-core");
-const [site, runsText] = process.argv.slice(2);
+const [site, runsText, nativeBench] = process.argv.slice(2);
 const runs = Number(runsText ?? 5);
 const url = pathToFileURL(resolve(site, "index.html")).href;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -23,7 +27,15 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
          "--disable-component-update", "--disable-sync"],
 });
-const results = { interactive: [], firstAtOnce: [], firstWhenIdle: [], warm: [] };
+const results = { interactive: [], firstAtOnce: [], firstWhenIdle: [], warm: [], nativeDraw: [], ratio: [] };
+// The native BM_Draw's median of three, in milliseconds.
+const nativeDraw = () => {
+  const report = JSON.parse(execFileSync(nativeBench, ["--benchmark_filter=BM_Draw$", "--benchmark_repetitions=3",
+    "--benchmark_report_aggregates_only=true", "--benchmark_format=json"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }));
+  const median = report.benchmarks.find((b) => b.aggregate_name === "median");
+  const perUnit = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[median.time_unit];
+  return median.real_time * perUnit;
+};
 for (let run = 0; run < runs; ++run) {
   for (const idle of [false, true]) {
     const page = await browser.newPage();
@@ -51,10 +63,19 @@ for (let run = 0; run < runs; ++run) {
         return times.sort((a, b) => a - b)[20];
       });
       results.warm.push(warm);
+      if (nativeBench) {
+        const native = nativeDraw();
+        results.nativeDraw.push(native);
+        results.ratio.push(warm / native);
+      }
     }
     await page.close();
   }
 }
 await browser.close();
 for (const [name, values] of Object.entries(results))
-  console.log(`${name.padEnd(14)} median ${median(values).toFixed(2)} ms  (${values.map((v) => v.toFixed(1)).join(" ")})`);
+  if (values.length) {
+    const unit = name === "ratio" ? "" : " ms";
+    const digits = name === "ratio" ? 2 : 1;
+    console.log(`${name.padEnd(14)} median ${median(values).toFixed(2)}${unit}  (${values.map((v) => v.toFixed(digits)).join(" ")})`);
+  }

@@ -12,8 +12,6 @@
 #include "picture/diagrams.h"
 #include "picture/faces.h"
 #include "render/pixel_buffer.h"
-#include "render/plan_view.h"
-#include "render/side_view.h"
 
 namespace {
 
@@ -38,6 +36,13 @@ const char* Keep(std::string text) {
     return ThePage().text.c_str();
 }
 
+// Both diagrams of one face: the single function through which the Draw
+// and the warm-up draw, so that warming up readies the Draw's own code (the
+// engine optimises each function by how much it has run).
+[[gnu::noinline]] void DrawBoth(picture::Diagrams& diagrams, render::Surface& surface, const std::int32_t& frontFaceHue) {
+    diagrams.Draw(surface, frontFaceHue);
+}
+
 const picture::FaceChoice* Face(int index) {
     return index >= 0 && index < static_cast<int>(picture::kFaceChoices.size()) ? &picture::kFaceChoices[index] : nullptr;
 }
@@ -57,18 +62,18 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw(int faceIndex) {
     if (face == nullptr) return nullptr;
     Page& page = ThePage();
     page.frontFaceHue = face->hue;
-    page.diagrams.Draw(page.surface, page.frontFaceHue);
+    DrawBoth(page.diagrams, page.surface, page.frontFaceHue);
     page.surface.CopyRgba(page.rgba.data());
     return page.rgba.data();
 }
 
-// The same arithmetic once into a picture of its own, thrown away: run while
+// One Draw into diagrams and a picture of their own, thrown away: run while
 // the page is idle after loading, so that the engine has compiled the code
 // well before the first Draw. It changes nothing the page shows or says.
 EMSCRIPTEN_KEEPALIVE void hsv_warm_up() {
+    static picture::Diagrams diagrams;
     static render::PixelBuffer scratch(picture::kWidth, picture::kHeight);
-    render::DrawPlanView(scratch, picture::kImageHeight);
-    render::DrawSideView(scratch, picture::kFaceChoices[0].hue);
+    DrawBoth(diagrams, scratch, picture::kFaceChoices[0].hue);
 }
 
 // The readout of pixel (x, y) for the last Draw, two lines; "" for none.
