@@ -1,7 +1,8 @@
 // Times the web edition in headless Chromium: how soon the page opened from
-// disk is interactive, the first Draw after loading (at once, and once the
-// page has been idle), and warm Draws (the whole click handler: both
-// diagrams computed, the pixels copied into the canvas, the captions).
+// disk is interactive (its own "hsv-ready" mark, from the navigation's
+// start), the first Draw after loading (at once, and once the page has been
+// idle), and warm Draws (the whole click handler: both diagrams computed,
+// the pixels copied into the canvas, the captions).
 //
 //   node bench/web_bench.mjs SITE_DIR [RUNS] [NATIVE_BENCH]
 //
@@ -42,7 +43,8 @@ for (let run = 0; run < runs; ++run) {
     await page.goto(url);
     await page.waitForSelector("html[data-ready=true]");
     if (!idle) {
-      results.interactive.push(await page.evaluate(() => performance.now()));
+      // When the page itself took input (its "hsv-ready" mark), not when the harness noticed.
+      results.interactive.push(await page.evaluate(() => performance.getEntriesByName("hsv-ready")[0].startTime));
     } else {
       await new Promise((r) => setTimeout(r, 1000));
     }

@@ -238,6 +238,7 @@
   }
   choose(initial, false);
   $("draw").disabled = false;
+  performance.mark("hsv-ready");  // when the page took input, for anyone timing it
   document.documentElement.dataset.ready = "true";
 
   // While the page is idle, the arithmetic runs once into a scratch picture
