@@ -40,11 +40,11 @@ void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, st
     // V - S * V, changes its last bit and with it some channels. Each
     // sector needs two of the three. A product with V = 1, which the plan
     // view always passes, is its other factor exactly and is not formed.
-    // Always inlined, as the arithmetic is: a call would move each extended
-    // real through memory on wasm32.
     const Extended s = S;  // exact: every double is an extended real
     const Extended v = V;
     const bool unit = V == 1;
+    // Always inlined, as the arithmetic is: a call would move each extended
+    // real through memory on wasm32.
     const auto times_v = [&](Extended x) __attribute__((always_inline)) { return unit ? x : x * v; };
     const auto p = [&]() __attribute__((always_inline)) { return times_v(OneMinus(S)); };
     const auto q = [&]() __attribute__((always_inline)) { return times_v(1 - f * s); };

@@ -338,7 +338,8 @@ inline SoftExtended::operator double() const {
         using detail::I128;
         auto remainder = static_cast<I128>(numerator - detail::WideProduct(q, b.sig_));  // |remainder| < 2^78
         // The correction is a few thousand units, so its product with the
-        // divisor is a short one.
+        // divisor is a short one; a larger one (never seen) takes the
+        // general routine.
         const auto correction = static_cast<std::int64_t>(static_cast<double>(static_cast<std::int64_t>(remainder >> 16)) * 65536.0 * inverse);
         if (correction >= std::int64_t{1} << 31 || correction <= -(std::int64_t{1} << 31)) [[unlikely]]
             return detail::Divide(a, b);
