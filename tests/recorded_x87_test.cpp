@@ -4,23 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "extended/soft_extended.h"
+#include "x87_operands.h"
 
 namespace {
 
 #include HSV_X87_VECTORS_FILE
 
 using extended::SoftExtended;
-
-std::string Hex(std::uint16_t se, std::uint64_t sig) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%04x:%016llx", se, static_cast<unsigned long long>(sig));
-    return text;
-}
+using x87_operands::Hex;
 
 constexpr const char* kNames[] = {"+", "-", "*", "/", "sqrt", "<", "==", "to double"};
 
@@ -54,12 +49,12 @@ TEST(RecordedX87, EveryRecordedResultAgain) {
             scalar = true;
         }
         }
-        const std::string what = Hex(ase, a.Significand()) + " " + kNames[op] + " " + Hex(bse, b.Significand());
+        const std::string what = Hex(a) + " " + kNames[op] + " " + Hex(b);
         if (scalar) {
             ASSERT_EQ(value, expected) << what;
         } else {
             ASSERT_TRUE(result.SignExponent() == rse && result.Significand() == expected)
-                << what << ": software " << Hex(result.SignExponent(), result.Significand()) << ", x87 " << Hex(rse, expected);
+                << what << ": software " << Hex(result) << ", x87 " << Hex(SoftExtended::FromBits(rse, expected));
         }
         ++counts[op];
     }

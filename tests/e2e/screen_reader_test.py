@@ -141,15 +141,8 @@ try:
         quiet(settle, timeout)
         before = len(spoken())
         action()
-        end = time.monotonic() + timeout
-        count, quiet_since = before, time.monotonic()
-        while time.monotonic() < end:
-            now = len(spoken())
-            if now != count:
-                count, quiet_since = now, time.monotonic()
-            elif now > before and time.monotonic() - quiet_since >= settle:
-                break
-            time.sleep(0.05)
+        if wait_for(lambda: len(spoken()) > before, timeout):
+            quiet(settle, timeout)
         return spoken()[before:]
 
     def keys(*names, delay=0):
