@@ -8,11 +8,13 @@
 //
 // REFERENCE_DIR holds what hsv_web_reference wrote; SCREENSHOT, if given,
 // receives a picture of the page after a Draw.
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, readdirSync, existsSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import puppeteer from "puppeteer-core";
+import {
+  HEIGHT, WIDTH, canvasPixels, captionsShow, check, decodePng, diagramDifferences as differencesFrom, finish, launchChromium,
+  loadReference,
+} from "./browser.mjs";
 
 const [site, referenceDir, screenshot] = process.argv.slice(2);
 if (!site || !referenceDir) {
@@ -20,26 +22,10 @@ if (!site || !referenceDir) {
   process.exit(2);
 }
 const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
-const words = JSON.parse(readFileSync(join(referenceDir, "words.json"), "utf8"));
-const faces = Object.keys(words);
-const reference = Object.fromEntries(faces.map((f) => [f, readFileSync(join(referenceDir, `face-${f}.rgba`))]));
-const WIDTH = 537, HEIGHT = 300, CAPTION_ROWS = 52;  // no diagram pixel lies in rows 0 to 51
+const { words, faces, pictures: reference } = loadReference(referenceDir);
+const diagramDifferences = (pixels, face) => differencesFrom(pixels, reference[face]);
 
-const failures = [];
-function check(ok, what, detail = "") {
-  console.log(`${ok ? "ok" : "FAIL"}: ${what}${ok || !detail ? "" : ` (${detail})`}`);
-  if (!ok) failures.push(what);
-  return ok;
-}
-
-const profile = mkdtempSync(join(tmpdir(), "hsv-web-"));
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-  headless: true,
-  userDataDir: join(profile, "profile"),
-  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--force-color-profile=srgb", "--allow-file-access-from-files"],
-});
+const { browser, profile, close } = await launchChromium();
 const requests = [];  // every request that is not file: or data:
 
 async function open({ query = "", scale = 1, scheme = "light" } = {}) {
@@ -51,61 +37,6 @@ async function open({ query = "", scale = 1, scheme = "light" } = {}) {
   await page.goto(pageUrl + query);
   await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
   return page;
-}
-
-// The canvas's pixels as R, G, B, A bytes.
-async function canvasPixels(page, id = "picture") {
-  const base64 = await page.evaluate((id) => {
-    const canvas = document.getElementById(id);
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = "";
-    for (let k = 0; k < data.length; k += 0x8000) text += String.fromCharCode(...data.subarray(k, k + 0x8000));
-    return btoa(text);
-  }, id);
-  return Buffer.from(base64, "base64");
-}
-
-// A PNG's pixels, decoded by the browser, as R, G, B, A bytes with its size.
-async function decodePng(page, png) {
-  const { width, height, base64 } = await page.evaluate(async (b64) => {
-    const blob = await (await fetch(`data:image/png;base64,${b64}`)).blob();
-    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
-    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-    const context = canvas.getContext("2d");
-    context.drawImage(bitmap, 0, 0);
-    const data = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
-    let text = "";
-    for (let k = 0; k < data.length; k += 0x8000) text += String.fromCharCode(...data.subarray(k, k + 0x8000));
-    return { width: bitmap.width, height: bitmap.height, base64: btoa(text) };
-  }, Buffer.from(png).toString("base64"));
-  return { width, height, data: Buffer.from(base64, "base64") };
-}
-
-// Where the diagram rows of a picture differ from the face's reference.
-function diagramDifferences(pixels, face) {
-  const expected = reference[face];
-  let differ = 0, first = null;
-  for (let k = CAPTION_ROWS * WIDTH * 4; k < expected.length; k += 4) {
-    if (pixels[k] !== expected[k] || pixels[k + 1] !== expected[k + 1] || pixels[k + 2] !== expected[k + 2]) {
-      if (first === null) first = `(${(k / 4) % WIDTH}, ${Math.floor(k / 4 / WIDTH)})`;
-      ++differ;
-    }
-  }
-  return { differ, first };
-}
-
-// The caption rows: white but for dark text in each caption's place.
-function captionsShow(pixels) {
-  const dark = (x, y) => { const k = (y * WIDTH + x) * 4; return pixels[k] + pixels[k + 1] + pixels[k + 2] < 200; };
-  let tloris = 0, stranski = 0, elsewhere = 0;
-  for (let y = 0; y < CAPTION_ROWS; ++y)
-    for (let x = 0; x < WIDTH; ++x) {
-      if (!dark(x, y)) continue;
-      if (y >= 18 && y <= 36 && x >= 98 && x <= 150) ++tloris;
-      else if (y >= 18 && y <= 36 && x >= 373 && x <= 460) ++stranski;
-      else ++elsewhere;
-    }
-  return tloris > 20 && stranski > 30 && elsewhere === 0;
 }
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
@@ -148,9 +79,10 @@ try {
 
     // --- The readout under the pointer, for the last Draw's face.
     const face = faces[faces.length - 1];
+    // The pointer on each pixel's centre, through whatever zoom the layout chose.
     const box = await (await page.$("#picture")).boundingBox();
     for (const sample of words[face].samples) {
-      await page.mouse.move(box.x + sample.x + 0.5, box.y + sample.y + 0.5);
+      await page.mouse.move(box.x + ((sample.x + 0.5) * box.width) / WIDTH, box.y + ((sample.y + 0.5) * box.height) / HEIGHT);
       const shown = await page.$eval("#readout", (e) => (e.hidden ? "" : e.textContent));
       check(shown === sample.readout, `readout at (${sample.x}, ${sample.y}): ${sample.readout ? "the core's words" : "none"}`,
             JSON.stringify(shown));
@@ -306,12 +238,6 @@ try {
 
   check(requests.length === 0, "opened from file://, the page made no request but file: and data:", requests.join(" "));
 } finally {
-  await browser.close();
-  rmSync(profile, { recursive: true, force: true });
+  await close();
 }
-
-if (failures.length) {
-  console.log(`${failures.length} web check(s) failed`);
-  process.exit(1);
-}
-console.log("all web checks passed");
+finish("web");

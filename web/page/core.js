@@ -1,0 +1,42 @@
+// The core (hsv-core.js, WebAssembly) behind the few calls the page makes:
+// texts come back as JavaScript strings, strings go in through its heap.
+"use strict";
+(function (page) {
+  page.openCore = async function openCore() {
+    const core = await createHsvCore();
+    const text = (pointer) => core.UTF8ToString(pointer);
+    const withString = (value, use) => {
+      const size = core.lengthBytesUTF8(value) + 1;
+      const pointer = core._malloc(size);
+      if (!pointer) return use(0);
+      core.stringToUTF8(value, pointer, size);
+      try {
+        return use(pointer);
+      } finally {
+        core._free(pointer);
+      }
+    };
+    const width = core._hsv_width();
+    const height = core._hsv_height();
+    return {
+      width,
+      height,
+      faces: Array.from({ length: core._hsv_face_count() }, (_, k) => text(core._hsv_face_caption(k))),
+      // The Draw: both diagrams afresh; their pixels as R, G, B, A bytes.
+      draw: (face) => {
+        const pixels = core._hsv_draw(face);
+        return core.HEAPU8.subarray(pixels, pixels + width * height * 4);
+      },
+      warmUp: () => core._hsv_warm_up(),
+      readout: (x, y) => text(core._hsv_readout(x, y)),
+      probeReadout: (x, y) => text(core._hsv_probe_readout(x, y)),
+      drawnFace: () => core._hsv_drawn_face(),
+      faceByCaption: (caption) => withString(caption, (pointer) => (pointer ? core._hsv_face_by_caption(pointer) : -1)),
+      faceButtonDescription: (face, chosen) => text(core._hsv_face_button_description(face, chosen ? 1 : 0)),
+      indicatorName: (face) => text(core._hsv_indicator_name(face)),
+      faceChosenAnnouncement: (face) => text(core._hsv_face_chosen_announcement(face)),
+      drawnAnnouncement: () => text(core._hsv_drawn_announcement()),
+      diagramsDescription: () => text(core._hsv_diagrams_description()),
+    };
+  };
+})((self.hsvPage ??= {}));

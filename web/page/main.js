@@ -1,0 +1,69 @@
+// The page over the core: the DOM, the events and the canvas are the
+// page's; every pixel and every word about the picture comes from the core
+// (hsv-core.js). The other scripts each hold one concern; this one starts
+// them and wires Draw.
+"use strict";
+(async function start(page) {
+  const $ = (id) => document.getElementById(id);
+  const status = $("status");  // a polite live region of its own: what it says is announced
+
+  let core;
+  try {
+    core = await page.openCore();
+  } catch (error) {
+    status.textContent = `The drawing code could not start: ${error}.`;
+    return;
+  }
+  const announce = page.makeAnnouncer($("announcer"));
+  const picture = page.makePicture($("picture"), core);
+  let drawn = false;  // whether a Draw has painted the picture
+
+  const readout = page.makeReadout({
+    box: $("readout"), drawing: $("drawing"), marks: $("marks"), core, isDrawn: () => drawn,
+  });
+  const probe = page.startProbe({ picture: $("picture"), readout, core, announce });
+  page.startPointer({ picture: $("picture"), readout, core, announce, probe });
+  const faces = page.makeFaces({ buttons: $("face-buttons"), indicators: $("indicators"), core, announce });
+  const takeAway = page.startTakeAway({ save: $("save"), copy: $("copy"), status, picture, core });
+
+  const layout = page.startLayout({
+    window: $("window"), drawing: $("drawing"), picture: $("picture"), controls: $("controls"),
+    width: core.width, height: core.height,
+    onZoom: (k, ratio) => {
+      readout.rezoom(k, ratio);
+      if (probe.out()) probe.replace();
+      else readout.hide();
+    },
+  });
+  page.startFullScreen({ button: $("full-screen"), target: $("window"), status, onChange: layout.fit });
+
+  // The Draw command: both diagrams afresh, in the canvas when the handler returns.
+  $("draw").addEventListener("click", () => {
+    picture.draw(faces.chosen());
+    drawn = true;
+    takeAway.enable();
+    announce(core.drawnAnnouncement());
+  });
+
+  // Start: the description, the face from the address, Draw enabled.
+  $("diagrams-description").textContent = core.diagramsDescription();
+  let initial = 0;
+  const asked = new URLSearchParams(location.search).get("face");
+  if (asked !== null) {
+    const found = core.faceByCaption(asked);
+    if (found >= 0) {
+      initial = found;
+    } else {
+      status.textContent = `There is no face "${asked}" (the faces are ${core.faces.join(", ")}); showing ${core.faces[0]}.`;
+    }
+  }
+  faces.choose(initial, false);
+  $("draw").disabled = false;
+  performance.mark("hsv-ready");  // when the page took input, for anyone timing it
+  document.documentElement.dataset.ready = "true";
+
+  // While the page is idle, the arithmetic runs once into a scratch picture
+  // that nobody sees, so that the engine has optimised it before the first
+  // Draw; the Draw itself still computes everything afresh.
+  (window.requestIdleCallback || ((run) => setTimeout(run, 50)))(() => core.warmUp());
+})((self.hsvPage ??= {}));

@@ -1,0 +1,45 @@
+// The keyboard probe on the picture: Home puts it on the plan view's
+// centre, the arrows move it one pixel, ten with Shift; it says where it is.
+"use strict";
+(function (page) {
+  page.startProbe = function startProbe({ picture, readout, core, announce }) {
+    const home = { x: 120, y: 152 };  // the plan view's centre
+    let probe = null;
+
+    function moveTo(to) {
+      probe = to;
+      if (!probe) {
+        readout.hide();
+        return;
+      }
+      // The ring shows before the first Draw too, when there are no words.
+      readout.show(probe, readout.pointOf(probe), "beside", { ring: true });
+      announce(core.probeReadout(probe.x, probe.y));
+    }
+
+    picture.addEventListener("keydown", (event) => {
+      const step = event.shiftKey ? 10 : 1;
+      const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
+      if (event.key === "Home" || (moves[event.key] && !probe)) {
+        moveTo({ ...home });  // the first arrow puts the probe at home, as Home does
+      } else if (moves[event.key]) {
+        const [dx, dy] = moves[event.key];
+        moveTo({
+          x: Math.min(Math.max(probe.x + dx, 0), core.width - 1),
+          y: Math.min(Math.max(probe.y + dy, 0), core.height - 1),
+        });
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
+    picture.addEventListener("blur", () => { if (probe) moveTo(null); });
+
+    return {
+      out: () => probe !== null,
+      stop: () => { probe = null; },
+      // After a new zoom: the box and ring stand by the probe's pixel again.
+      replace: () => { if (probe) readout.show(probe, readout.pointOf(probe), "beside", { ring: true }); },
+    };
+  };
+})((self.hsvPage ??= {}));

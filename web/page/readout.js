@@ -1,0 +1,115 @@
+// The readout: the core's words about one picture pixel in a box of page
+// text, and a ring on that pixel, drawn on a canvas over the picture (never
+// into it). Both keep the page's own size at every zoom: the ring's canvas
+// has one backing pixel per device pixel.
+"use strict";
+(function (page) {
+  const margin = 4;  // CSS px kept between the box and the window's edges
+
+  page.makeReadout = function makeReadout({ box, drawing, marks, core, isDrawn }) {
+    const context = marks.getContext("2d");
+    let ringed = null;  // the picture pixel the ring is on
+    let zoom = 1;
+    let ratio = 1;
+
+    function paintRing() {
+      context.clearRect(0, 0, marks.width, marks.height);
+      if (!ringed) return;
+      // Rings around the pixel's k x k block, about 3 and 4 CSS px out.
+      const thickness = Math.max(1, Math.round(ratio));
+      const left = ringed.x * zoom;
+      const top = ringed.y * zoom;
+      const ring = (distance, colour) => {
+        const x = left - distance - thickness;
+        const y = top - distance - thickness;
+        const size = zoom + 2 * (distance + thickness);
+        context.fillStyle = colour;
+        context.fillRect(x, y, size, thickness);
+        context.fillRect(x, y + size - thickness, size, thickness);
+        context.fillRect(x, y, thickness, size);
+        context.fillRect(x + size - thickness, y, thickness, size);
+      };
+      const inner = Math.max(2, Math.round(2.5 * ratio));
+      ring(inner + thickness, "#fff");
+      ring(inner, "#000");
+    }
+
+    // Places the box by a point in the drawing area (CSS px), in one of
+    // three ways: "pointer" below and to the right of a mouse pointer,
+    // "beside" just off a pixel the keyboard probe is on, "finger" above a
+    // touch, so that the finger does not hide it, flipped below near the
+    // top edge.
+    function place(point, how) {
+      const area = drawing.getBoundingClientRect();
+      const width = box.offsetWidth;
+      const height = box.offsetHeight;
+      const viewWidth = document.documentElement.clientWidth;
+      const viewHeight = window.innerHeight;
+      const x = area.left + point.x;
+      const y = area.top + point.y;
+      let left;
+      let top;
+      if (how === "finger") {
+        const clearance = 36;  // about a fingertip's height above the touch
+        left = x - width / 2;
+        top = y - clearance - height;
+        if (top < margin) top = y + clearance;
+      } else {
+        const [right, down] = how === "beside" ? [6, 6] : [12, 18];
+        left = x + right;
+        top = y + down;
+        if (top + height > Math.min(area.bottom, viewHeight - margin)) top = y - (how === "beside" ? 6 : 8) - height;
+      }
+      left = Math.max(margin, Math.min(left, viewWidth - margin - width));
+      top = Math.max(margin, Math.min(top, viewHeight - margin - height));
+      box.style.left = `${left - area.left}px`;
+      box.style.top = `${top - area.top}px`;
+    }
+
+    return {
+      // Shows the words for pixel (or hides the box where there are none),
+      // placed by point, and the ring on the pixel if asked.
+      show(pixel, point, how, { ring = false } = {}) {
+        const words = isDrawn() ? core.readout(pixel.x, pixel.y) : "";
+        this.ring(ring ? pixel : null);
+        if (!words) {
+          box.hidden = true;
+          return false;
+        }
+        box.textContent = words;
+        box.hidden = false;
+        place(point, how);
+        return true;
+      },
+      hide() {
+        box.hidden = true;
+        this.ring(null);
+      },
+      ring(pixel) {
+        ringed = pixel;
+        paintRing();
+      },
+      // A new zoom: the ring's canvas takes the new device size; a box
+      // that was showing no longer stands by its pixel.
+      rezoom(k, deviceRatio) {
+        zoom = k;
+        ratio = deviceRatio;
+        marks.width = core.width * k;
+        marks.height = core.height * k;
+        paintRing();
+      },
+      // Where a picture pixel's centre is in the drawing area, in CSS px.
+      pointOf(pixel) {
+        const area = drawing.getBoundingClientRect();
+        return { x: ((pixel.x + 0.5) * area.width) / core.width, y: ((pixel.y + 0.5) * area.height) / core.height };
+      },
+      // The picture pixel under a point of the window, or null off the picture.
+      pixelAt(clientX, clientY) {
+        const area = drawing.getBoundingClientRect();
+        const x = Math.floor(((clientX - area.left) * core.width) / area.width);
+        const y = Math.floor(((clientY - area.top) * core.height) / area.height);
+        return x >= 0 && y >= 0 && x < core.width && y < core.height ? { x, y } : null;
+      },
+    };
+  };
+})((self.hsvPage ??= {}));
