@@ -53,3 +53,8 @@ endif()
 # The Debian package: built, unpacked, validated, and its program used.
 add_test(NAME package
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package_test.sh ${PROJECT_BINARY_DIR} $<TARGET_FILE:hsv_screen_check>)
+
+# The program natively on Wayland: weston's headless backend at output
+# scales 1 and 2, driven over the AT-SPI bus, its output captured.
+add_test(NAME wayland
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/wayland_test.sh $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check>)

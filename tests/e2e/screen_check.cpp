@@ -4,6 +4,7 @@
 //   hsv_screen_check --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]
 //   hsv_screen_check --file PNG --face HUE [--blank]
 //   hsv_screen_check --window ID --pixels "X,Y X,Y ..."
+//   hsv_screen_check --screenshot PNG --face HUE [--scale F] [--save FILE]
 //
 // --blank expects the surface as it is before the first Draw. --scale gives
 // the window's scale factor: at a whole factor each bitmap pixel must show
@@ -17,6 +18,11 @@
 // with the surface: the same size, every pixel exactly. --pixels prints,
 // one per line as #RRGGBB, what the window shows at those points of the
 // drawing surface (at scale 1).
+//
+// --screenshot checks a capture of a whole screen (a Wayland compositor's,
+// where a client cannot read its window back and the shell places it where
+// it likes): the window is found where the drawn surface's pixels line up,
+// then checked as a captured window is, at a whole scale factor.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -46,6 +52,7 @@ constexpr int kIndicatorSize = 17;
 struct Options {
     WId window = 0;
     QString file;
+    QString screenshot;
     std::vector<QPoint> pixels;
     int face = 30;
     bool blank = false;
@@ -65,6 +72,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             haveWindow = true;
         } else if (arg == "--file" && hasValue) {
             options.file = argv[++k];
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++k];
         } else if (arg == "--pixels" && hasValue) {
             std::istringstream points(argv[++k]);
             int x, y;
@@ -85,7 +94,9 @@ std::optional<Options> Parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (haveWindow == !options.file.isEmpty()) return std::nullopt;
+    const int sources = int(haveWindow) + int(!options.file.isEmpty()) + int(!options.screenshot.isEmpty());
+    if (sources != 1) return std::nullopt;
+    if (!options.screenshot.isEmpty() && (options.blank || options.scale != std::floor(options.scale))) return std::nullopt;
     return options;
 }
 
@@ -157,6 +168,47 @@ int CheckFile(const Options& options, const QImage& expected) {
     return 1;
 }
 
+// Where the window's client area starts in a screenshot: the one place
+// where three pixels of distinct colours of the drawn surface (the plan
+// view's red corner, a blue and a cyan of the side view) show at the
+// scale, and then every surface pixel.
+std::optional<QPoint> FindWindow(const QImage& shot, const QImage& expected, int scale) {
+    const QPoint anchors[] = {{234, 152}, {60, 200}, {400, 152}};
+    const int width = expected.width() * scale, height = expected.height() * scale;
+    for (int top = 0; top + height <= shot.height(); ++top) {
+        for (int left = 0; left + width <= shot.width(); ++left) {
+            const bool lined = std::all_of(std::begin(anchors), std::end(anchors), [&](QPoint a) {
+                return (shot.pixel(left + a.x() * scale, top + a.y() * scale) & 0xFFFFFF) == (expected.pixel(a) & 0xFFFFFF);
+            });
+            const QPoint window(left - kSurfaceOrigin.x() * scale, top - kSurfaceOrigin.y() * scale);
+            if (lined && window.x() >= 0 && window.y() >= 0 &&
+                SurfaceDifferences(shot.copy(QRect(window, shot.size())), expected, scale, false) == 0)
+                return window;
+        }
+    }
+    return std::nullopt;
+}
+
+int CheckScreenshot(const Options& options, const QImage& expected) {
+    const QImage shot = QImage(options.screenshot).convertToFormat(QImage::Format_RGB32);
+    if (shot.isNull()) {
+        std::printf("%s is not a picture\n", qPrintable(options.screenshot));
+        return 1;
+    }
+    const int scale = static_cast<int>(options.scale);
+    const std::optional<QPoint> window = FindWindow(shot, expected, scale);
+    if (!window) {
+        std::printf("%s (%dx%d): no window shows the surface of face %d as exact %d x %d blocks\n",
+                    qPrintable(options.screenshot), shot.width(), shot.height(), options.face, scale, scale);
+        if (!options.save.isEmpty()) shot.save(options.save);
+        return 1;
+    }
+    const QImage capture = shot.copy(QRect(*window, shot.size()));
+    if (!IndicatorsShow(capture, scale, (options.face - 30) / 60, true)) return 1;
+    std::printf("the window at (%d, %d) of the screenshot shows face %d exactly\n", window->x(), window->y(), options.face);
+    return 0;
+}
+
 int PrintPixels(const Options& options) {
     const QImage capture =
         QGuiApplication::primaryScreen()->grabWindow(options.window).toImage().convertToFormat(QImage::Format_RGB32);
@@ -174,8 +226,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]\n"
                      "       %s --file PNG --face HUE [--blank]\n"
-                     "       %s --window ID --pixels \"X,Y ...\"\n",
-                     argv[0], argv[0], argv[0]);
+                     "       %s --window ID --pixels \"X,Y ...\"\n"
+                     "       %s --screenshot PNG --face HUE [--scale F] [--save FILE]\n",
+                     argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -186,6 +239,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options->file.isEmpty()) return CheckFile(*options, expected);
+    if (!options->screenshot.isEmpty()) return CheckScreenshot(*options, expected);
     const int checkedRow = (options->face - 30) / 60;
     // The window repaints after its handler returns; give it a moment.
     QImage capture;
