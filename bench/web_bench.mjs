@@ -1,8 +1,10 @@
 // Times the web edition in headless Chromium: how soon the page opened from
 // disk is interactive (its own "hsv-ready" mark, from the navigation's
 // start), the first Draw after loading (at once, and once the page has been
-// idle), and warm Draws (the whole click handler: both diagrams computed,
-// the pixels copied into the canvas, the captions).
+// idle), warm Draws (the whole click handler: both diagrams computed,
+// the pixels copied into the canvas, the captions), and a re-layout (the
+// page's resize handler: a new zoom and arrangement chosen and applied, the
+// window switched between 1366 x 768 and 800 x 520).
 //
 //   node bench/web_bench.mjs SITE_DIR [RUNS] [NATIVE_BENCH]
 //
@@ -28,7 +30,7 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
          "--disable-component-update", "--disable-sync"],
 });
-const results = { interactive: [], firstAtOnce: [], firstWhenIdle: [], warm: [], nativeDraw: [], ratio: [] };
+const results = { interactive: [], firstAtOnce: [], firstWhenIdle: [], warm: [], relayout: [], nativeDraw: [], ratio: [] };
 // The native BM_Draw's median of three, in milliseconds.
 const nativeDraw = () => {
   const report = JSON.parse(execFileSync(nativeBench, ["--benchmark_filter=BM_Draw$", "--benchmark_repetitions=3",
@@ -65,6 +67,15 @@ for (let run = 0; run < runs; ++run) {
         return times.sort((a, b) => a - b)[20];
       });
       results.warm.push(warm);
+      // The page's own resize handler, timed between a listener that runs
+      // before it (capturing) and one registered after it.
+      await page.evaluate(() => {
+        window.relayouts = [];
+        addEventListener("resize", () => { window.resizeStart = performance.now(); }, { capture: true });
+        addEventListener("resize", () => window.relayouts.push(performance.now() - window.resizeStart));
+      });
+      for (let k = 0; k < 10; ++k) await page.setViewport(k % 2 ? { width: 1366, height: 768 } : { width: 800, height: 520 });
+      results.relayout.push(median(await page.evaluate(() => window.relayouts)));
       if (nativeBench) {
         const native = nativeDraw();
         results.nativeDraw.push(native);
