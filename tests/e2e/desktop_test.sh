@@ -178,8 +178,11 @@ click 72 352   # "Exit"
 expect_exit "under a dark theme, Exit ends the program"
 theme_env=()
 
+# A normal run writes no warning or message of any kind.
 if [[ -s $work/hsv.stderr ]]; then
-    echo "the program wrote to stderr:"; cat "$work/hsv.stderr"
+    fail "the program wrote to stderr:"; cat "$work/hsv.stderr"
+else
+    pass "nothing on standard error in any run"
 fi
 if ((failures > 0)); then
     echo "$failures desktop check(s) failed; captures are in $out"
