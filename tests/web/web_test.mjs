@@ -240,4 +240,20 @@ try {
 } finally {
   await close();
 }
+
+// --- Without WebAssembly (a browser whose JIT is off, as policies and
+// Safari's Lockdown Mode turn it off): the page says so plainly.
+{
+  const jitless = await launchChromium(["--js-flags=--jitless"]);
+  try {
+    const page = await jitless.browser.newPage();
+    await page.goto(pageUrl);
+    const said = await page.waitForFunction(() => document.getElementById("status").textContent !== "", { timeout: 15000 })
+      .then(() => text(page, "#status"), () => "");
+    check(/^This browser runs without WebAssembly, which the drawing needs\. Open the page in another browser, or allow/.test(said) &&
+          (await page.$eval("#draw", (b) => b.disabled)), "without WebAssembly, the page says so and what to do; Draw stays off", said);
+  } finally {
+    await jitless.close();
+  }
+}
 finish("web");

@@ -7,6 +7,13 @@
   const $ = (id) => document.getElementById(id);
   const status = $("status");  // a polite live region of its own: what it says is announced
 
+  // Browsers with the JIT turned off (by policy, or Safari's Lockdown Mode)
+  // have no WebAssembly at all: say so in words a user can act on.
+  if (typeof WebAssembly !== "object") {
+    status.textContent = "This browser runs without WebAssembly, which the drawing needs. " +
+      "Open the page in another browser, or allow WebAssembly (JavaScript's optimiser) for this site in this browser's settings.";
+    return;
+  }
   let core;
   try {
     core = await page.openCore();
