@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from e2e_checks import FAILURES, check, start_x_server, wait_for
+from e2e_checks import FAILURES, check, descendants, end_children, start, start_x_server, wait_for
 
 HSV, CHECK = sys.argv[1:3]
 SURFACE = (16, 8)  # the drawing surface's top-left in the window
@@ -31,14 +31,6 @@ def run(*command, **kwargs):
 # --- The session: an X server and the accessibility bus.
 
 work = tempfile.mkdtemp()
-children = []
-
-
-def start(command, **kwargs):
-    process = subprocess.Popen(command, **kwargs)
-    children.append(process)
-    return process
-
 
 start_x_server(start)
 wait_for(lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0)
@@ -50,10 +42,10 @@ PICTURES = os.path.join(os.environ["HOME"], "Pictures")
 os.makedirs(PICTURES)
 for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME"):
     os.environ.pop(variable, None)
-# The launcher starts a bus daemon of its own: give both a process group
-# that is ended as a whole.
+# The launcher starts a bus daemon of its own, in the launcher's process
+# group, which is ended as a whole.
 start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
-      stderr=subprocess.DEVNULL, start_new_session=True)
+      stderr=subprocess.DEVNULL)
 time.sleep(0.3)
 
 import pyatspi  # noqa: E402  (needs the bus above)
@@ -83,18 +75,6 @@ def pump(seconds=0.5):
         while context.pending():
             context.iteration(False)
         time.sleep(0.01)
-
-
-def descendants(accessible):
-    try:
-        children = [accessible.getChildAtIndex(k) for k in range(accessible.childCount)]
-    except Exception:
-        return  # gone while it was being read
-    for child in children:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def states(accessible):
@@ -486,13 +466,7 @@ try:
     copy_and_save_tests()
     failed_save_test()
 finally:
-    for process in reversed(children):
-        try:
-            os.killpg(process.pid, 9) if os.getpgid(process.pid) == process.pid else process.kill()
-        except ProcessLookupError:
-            pass
-    for process in children:
-        process.wait()
+    end_children()
     stderr = os.path.join(work, "hsv.stderr")
     if os.path.exists(stderr) and os.path.getsize(stderr):
         print("the program wrote to stderr:")

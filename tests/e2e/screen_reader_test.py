@@ -17,13 +17,12 @@ another Orca of the same user runs; the test then says so and skips (status
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from e2e_checks import FAILURES, check, start_x_server, wait_for
+from e2e_checks import FAILURES, check, end_children, start, start_x_server, wait_for
 
 HSV = sys.argv[1]
 SKIP = 77
@@ -40,31 +39,6 @@ if others:
     sys.exit(SKIP)
 
 work = tempfile.mkdtemp()
-children = []
-
-
-def start(command, **kwargs):
-    process = subprocess.Popen(command, start_new_session=True, **kwargs)
-    children.append(process)
-    return process
-
-
-def end_children():
-    """Ends every process this test started, by its process group, newest first."""
-    for process in reversed(children):
-        if process.poll() is None:
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-    for process in reversed(children):
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.wait()
-
-
 # --- The session: an X server, the accessibility bus, a home for Orca.
 
 os.environ["HOME"] = os.path.join(work, "home")

@@ -18,31 +18,12 @@ import sys
 import tempfile
 import time
 
-from e2e_checks import FAILURES, check, wait_for
+from e2e_checks import FAILURES, check, descendants, end, end_children, start, wait_for
 
 HSV, CHECK = sys.argv[1:3]
 FACES = {"MRYG": 30, "RYGC": 90, "YGCB": 150, "GCBM": 210, "CBMR": 270, "BMRY": 330}
 
 work = tempfile.mkdtemp()
-children = []
-
-
-def start(command, **kwargs):
-    process = subprocess.Popen(command, **kwargs)
-    children.append(process)
-    return process
-
-
-def end(process):
-    """Ends a process this test started, by its id, and waits for it."""
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
 
 os.environ["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime")
 os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
@@ -55,23 +36,12 @@ for variable in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFO
     os.environ.pop(variable, None)
 os.environ["XDG_SESSION_TYPE"] = "wayland"
 start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
-      stderr=subprocess.DEVNULL, start_new_session=True)
+      stderr=subprocess.DEVNULL)
 time.sleep(0.3)
 
 import pyatspi  # noqa: E402  (needs the bus above)
 
 desktop = pyatspi.Registry.getDesktop(0)
-
-
-def descendants(accessible):
-    try:
-        children = [accessible.getChildAtIndex(k) for k in range(accessible.childCount)]
-    except Exception:
-        return
-    for child in children:
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def application(pid):
@@ -164,19 +134,7 @@ try:
     run_at_scale(1, "YGCB")
     run_at_scale(2, "CBMR")
 finally:
-    for child in reversed(children):
-        try:
-            if child.args[0].endswith("at-spi-bus-launcher"):
-                os.killpg(child.pid, 15)
-            else:
-                end(child)
-        except Exception:
-            pass
-    for child in children:
-        try:
-            child.wait(timeout=5)
-        except Exception:
-            pass
+    end_children()
     shutil.rmtree(work, ignore_errors=True)
 
 if FAILURES:

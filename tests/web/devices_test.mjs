@@ -10,7 +10,6 @@
 // picture full screen.
 //
 //   node devices_test.mjs SITE_DIR REFERENCE_DIR [PHONE_SCREENSHOT]
-import { writeFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
@@ -85,12 +84,11 @@ const rectOf = (page, selector) => page.$eval(selector, (e) => {
 const layoutOf = (page) => page.evaluate(() => {
   const frame = document.getElementById("window");
   const root = document.documentElement;
-  const controls = ["picture", "draw", ...[...document.querySelectorAll("#face-buttons button, #indicators input")].map((e) => e)];
+  const controls = [...document.querySelectorAll("#picture, #draw, #face-buttons button, #indicators input")];
   return {
     zoom: Number(frame.dataset.zoom), ratio: devicePixelRatio, arrangement: frame.dataset.arrangement,
     sideways: root.scrollWidth > root.clientWidth,
-    below: controls.map((c) => (typeof c === "string" ? document.getElementById(c) : c))
-      .filter((e) => e.getBoundingClientRect().bottom + scrollY > innerHeight + 0.5).map((e) => e.id || e.ariaLabel),
+    below: controls.filter((e) => e.getBoundingClientRect().bottom + scrollY > innerHeight + 0.5).map((e) => e.id || e.ariaLabel),
     small: [...document.querySelectorAll("button")].filter((b) => !b.hidden && b.offsetParent)
       .map((b) => [b.id, b.getBoundingClientRect()]).filter(([, r]) => r.width < 44 || r.height < 44).map(([id]) => id),
   };

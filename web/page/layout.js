@@ -54,28 +54,24 @@
       const deviceRatio = window.devicePixelRatio || 1;
       const root = document.documentElement;
       const most = Math.max(1, Math.floor((Math.max(root.clientWidth, window.innerWidth) * deviceRatio) / width));
-      let chosen = null;
-      search: for (let k = most; k >= 1; --k) {
-        for (const arrangement of arrangements) {
-          apply(k, arrangement);
-          if (fits(true)) {
-            chosen = [k, arrangement];
-            break search;
+      // The first zoom and arrangement that fit stay applied.
+      const fitsSomewhere = () => {
+        for (let k = most; k >= 1; --k) {
+          for (const arrangement of arrangements) {
+            apply(k, arrangement);
+            if (fits(true)) return true;
           }
         }
-      }
+        return false;
+      };
       // Where even zoom 1 leaves the controls below the first screen (a
       // small phone held upright, a short window), the picture fills the
       // width it has and the page scrolls down.
-      if (!chosen) {
+      if (!fitsSomewhere()) {
         let k = most;
-        for (; k > 1; --k) {
-          apply(k, "below");
-          if (fits(false)) break;
-        }
-        chosen = [k, "below"];
+        apply(k, "below");
+        while (k > 1 && !fits(false)) apply(--k, "below");
       }
-      apply(...chosen);
       frame.dataset.zoom = String(zoom);
       if (zoom !== previous[0] || ratio !== previous[1]) onZoom(zoom, ratio);
     }
@@ -119,6 +115,6 @@
     watchResolution();
     window.addEventListener("resize", fit);
     fit();
-    return { fit, zoom: () => zoom, ratio: () => ratio };
+    return { fit };
   };
 })((self.hsvPage ??= {}));

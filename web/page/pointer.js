@@ -11,14 +11,18 @@
     let touched = null;      // the pixel its readout is for
     let lastType = "mouse";
 
+    // Where the event is in the drawing area, in CSS px.
+    function pointOf(event) {
+      const area = picture.getBoundingClientRect();
+      return { x: event.clientX - area.left, y: event.clientY - area.top };
+    }
+
     function follow(event) {
       const pixel = readout.pixelAt(event.clientX, event.clientY);
       if (!pixel) return;
       if (touched && pixel.x === touched.x && pixel.y === touched.y) return;
       touched = pixel;
-      const area = picture.getBoundingClientRect();
-      const point = { x: event.clientX - area.left, y: event.clientY - area.top };
-      if (readout.show(pixel, point, "finger", { ring: true })) announce(core.probeReadout(pixel.x, pixel.y));
+      if (readout.show(pixel, pointOf(event), "finger", { ring: true })) announce(core.probeReadout(pixel.x, pixel.y));
     }
 
     function release() {
@@ -39,8 +43,7 @@
       if (event.pointerType === "mouse") {
         if (probe.out() || touched) return;
         const pixel = readout.pixelAt(event.clientX, event.clientY);
-        const area = picture.getBoundingClientRect();
-        if (pixel) readout.show(pixel, { x: event.clientX - area.left, y: event.clientY - area.top }, "pointer");
+        if (pixel) readout.show(pixel, pointOf(event), "pointer");
       } else if (event.pointerId === finger) {
         follow(event);
       }
@@ -65,6 +68,5 @@
       if (touched && event.target !== picture) release();
     });
     picture.addEventListener("blur", () => { if (touched) release(); });
-    return { clear: () => { touched = null; } };
   };
 })((self.hsvPage ??= {}));
