@@ -1,14 +1,17 @@
 // Makes the program's icons from its own plan view: PNGs of the hexagon at
-// the usual sizes, and a scalable SVG whose corners carry the same colours.
-//   hsv_icon_tool OUTPUT_DIR
+// the usual sizes, and a scalable SVG whose corners carry the same colours;
+// with --web, the web app's icons and favicon instead.
+//   hsv_icon_tool [--web] OUTPUT_DIR
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QTextStream>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 
 #include "colour/hsv.h"
@@ -92,26 +95,58 @@ QString Svg() {
     return svg;
 }
 
-}  // namespace
+bool Save(const QImage& image, const QString& path) {
+    if (image.save(path)) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
-        return 2;
-    }
-    const QDir dir(argv[1]);
-    const QImage hexagon = Hexagon();
-    for (const int size : {48, 64, 128, 256}) {
-        const QString path = dir.filePath(QString("hsv-%1.png").arg(size));
-        if (!hexagon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-    }
+// The hexagon made small (smoothly) and then shown in blocks of times x
+// times pixels, centred on a square of side: sharp at every size, like the
+// page's zoomed picture, and a quarter of the bytes of a smooth large one.
+QImage Blocks(const QImage& hexagon, int small, int times, int side, QColor background = Qt::transparent) {
+    const QImage scaled = hexagon.scaled(small, small, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              .scaled(small * times, small * times, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QImage icon(side, side, QImage::Format_ARGB32);
+    icon.fill(background);
+    QPainter painter(&icon);
+    painter.drawImage((side - scaled.width()) / 2, (side - scaled.height()) / 2, scaled);
+    return icon;
+}
+
+// The desktop's icons: the hexagon filling each size, and the SVG.
+bool DesktopIcons(const QDir& dir, const QImage& hexagon) {
+    for (const int size : {48, 64, 128, 256})
+        if (!Save(hexagon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                  dir.filePath(QString("hsv-%1.png").arg(size))))
+            return false;
     QFile svg(dir.filePath("hsv.svg"));
     if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(Svg().toUtf8()) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
-        return 1;
+        return false;
     }
-    return 0;
+    return true;
+}
+
+// The web app's: a 192 with a little room around the hexagon; a maskable
+// 512 on the page's light face colour whose hexagon stays inside the circle
+// every mask keeps (the middle 80 %), which iPhones and iPads also take for
+// the home screen; the favicon.
+bool WebIcons(const QDir& dir, const QImage& hexagon) {
+    return Save(Blocks(hexagon, 88, 2, 192), dir.filePath("icon-192.png")) &&
+           Save(Blocks(hexagon, 60, 6, 512, QColor(0xf0, 0xf0, 0xf0)), dir.filePath("icon-maskable-512.png")) &&
+           Save(Blocks(hexagon, 32, 1, 32), dir.filePath("favicon-32.png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool web = argc == 3 && std::strcmp(argv[1], "--web") == 0;
+    if (argc != 2 && !web) {
+        std::fprintf(stderr, "usage: %s [--web] OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(argv[argc - 1]);
+    const QImage hexagon = Hexagon();
+    return (web ? WebIcons(dir, hexagon) : DesktopIcons(dir, hexagon)) ? 0 : 1;
 }

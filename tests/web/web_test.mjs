@@ -32,6 +32,7 @@ async function open({ query = "", scale = 1, scheme = "light" } = {}) {
   const page = await browser.newPage();
   page.on("request", (request) => { if (!/^(file|data):/.test(request.url())) requests.push(request.url()); });
   page.on("pageerror", (error) => check(false, "the page runs without an error", error.message));
+  page.on("console", (message) => { if (message.type() === "error") check(false, "nothing is logged as an error", message.text()); });
   await page.setViewport({ width: 800, height: 520, deviceScaleFactor: scale });
   await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
   await page.goto(pageUrl + query);

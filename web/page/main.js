@@ -66,6 +66,7 @@
   }
   faces.choose(initial, false);
   $("draw").disabled = false;
+  page.startOffline({ line: $("update"), reload: $("reload") });
   performance.mark("hsv-ready");  // when the page took input, for anyone timing it
   document.documentElement.dataset.ready = "true";
 
