@@ -4,7 +4,10 @@
 // idle), warm Draws (the whole click handler: both diagrams computed,
 // the pixels copied into the canvas, the captions), and a re-layout (the
 // page's resize handler: a new zoom and arrangement chosen and applied, the
-// window switched between 1366 x 768 and 800 x 520).
+// window switched between 1366 x 768 and 800 x 520); then, served from a
+// static server on 127.0.0.1 that stops after the first visit, how soon the
+// page from its service worker's cache is interactive; and the site's size,
+// each file gzipped as a web host sends it.
 //
 //   node bench/web_bench.mjs SITE_DIR [RUNS] [NATIVE_BENCH]
 //
@@ -13,9 +16,12 @@
 // this machine's speed drifts by a fifth over minutes, so only neighbours
 // compare fairly. Needs puppeteer-core from tests/web (npm ci there).
 import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync } from "node:fs";
 import { createRequire } from "node:module";
-import { resolve } from "node:path";
+import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+import { startServer } from "../tests/web/static_server.mjs";
 
 const require = createRequire(resolve("tests/web/package.json"));
 const puppeteer = require("puppeteer-core");
@@ -30,7 +36,8 @@ const browser = await puppeteer.launch({
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
          "--disable-component-update", "--disable-sync"],
 });
-const results = { interactive: [], firstAtOnce: [], firstWhenIdle: [], warm: [], relayout: [], nativeDraw: [], ratio: [] };
+const results = { interactive: [], firstAtOnce: [], firstWhenIdle: [], warm: [], relayout: [], nativeDraw: [], ratio: [],
+                  fromWorker: [] };
 // The native BM_Draw's median of three, in milliseconds.
 const nativeDraw = () => {
   const report = JSON.parse(execFileSync(nativeBench, ["--benchmark_filter=BM_Draw$", "--benchmark_repetitions=3",
@@ -85,7 +92,34 @@ for (let run = 0; run < runs; ++run) {
     await page.close();
   }
 }
+// From the worker's cache with the host gone: every file answered by the
+// worker (checked), the page's mark from the navigation's start.
+{
+  const server = await startServer(resolve(site));
+  const first = await browser.newPage();
+  await first.goto(`${server.url}index.html`);
+  await first.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller)
+      await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r, { once: true }));
+  });
+  await first.close();
+  await server.stop();
+  for (let run = 0; run < runs; ++run) {
+    const page = await browser.newPage();
+    const fromNetwork = [];
+    page.on("response", (r) => { if (!r.fromServiceWorker() && !r.url().startsWith("data:")) fromNetwork.push(r.url()); });
+    await page.goto(`${server.url}index.html`);
+    await page.waitForSelector("html[data-ready=true]");
+    if (fromNetwork.length) throw new Error(`not from the worker: ${fromNetwork.join(" ")}`);
+    results.fromWorker.push(await page.evaluate(() => performance.getEntriesByName("hsv-ready")[0].startTime));
+    await page.close();
+  }
+}
 await browser.close();
+const files = readdirSync(site, { recursive: true, withFileTypes: true }).filter((e) => e.isFile());
+const gzipped = files.reduce((sum, e) => sum + gzipSync(readFileSync(join(e.parentPath ?? e.path, e.name)), { level: 9 }).length, 0);
+console.log(`site           ${files.length} files, ${(gzipped / 1000).toFixed(1)} KB gzipped file by file`);
 for (const [name, values] of Object.entries(results))
   if (values.length) {
     const unit = name === "ratio" ? "" : " ms";

@@ -118,6 +118,21 @@ export function blockDifferences(shot, pixels, k, left, top) {
   return differ;
 }
 
+// Whether a screenshot (decoded) shows the canvas as exact k x k blocks
+// where the picture's box starts: the box's CSS position times the ratio,
+// rounded one way or the other by the browser.
+export function blocksShown(shot, pixels, zoom, box, ratio) {
+  let best = Infinity, at = null;
+  const near = (v) => new Set([Math.floor(v * ratio), Math.round(v * ratio), Math.ceil(v * ratio)]);
+  for (const left of near(box.left))
+    for (const top of near(box.top)) {
+      const differ = blockDifferences(shot, pixels, zoom, left, top);
+      if (differ < best) [best, at] = [differ, `${left}, ${top}`];
+      if (!differ) return { exact: true, detail: "" };
+    }
+  return { exact: false, detail: `${best} device pixels differ at best (origin ${at}; screen ${shot.width} x ${shot.height})` };
+}
+
 // A screenshot's PNG decoded here (8-bit RGB or RGBA, not interlaced, as
 // browsers write them), as R, G, B, A bytes with its size: a whole screen
 // at a high pixel ratio is too large to pass through a page.

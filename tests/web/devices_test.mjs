@@ -13,7 +13,7 @@
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, blockDifferences, canvasPixels, check, decodeScreenshot, diagramDifferences, finish, launchChromium,
+  HEIGHT, WIDTH, blocksShown, canvasPixels, check, decodeScreenshot, diagramDifferences, finish, launchChromium,
   loadReference,
 } from "./browser.mjs";
 
@@ -95,21 +95,13 @@ const layoutOf = (page) => page.evaluate(() => {
 });
 
 // The screen in device pixels, and whether it shows the canvas as exact
-// k x k blocks where the picture's box starts (the box's CSS position
-// times the ratio, rounded one way or the other by the browser).
+// k x k blocks.
 async function screenShowsBlocks(page, zoom) {
   const { ratio, box } = await page.evaluate(() => ({
     ratio: devicePixelRatio, box: document.getElementById("picture").getBoundingClientRect().toJSON() }));
   const pixels = await canvasPixels(page);
   const shot = decodeScreenshot(Buffer.from(await page.screenshot({ type: "png" })));
-  let best = Infinity, at = null;
-  for (const left of new Set([Math.floor(box.left * ratio), Math.round(box.left * ratio), Math.ceil(box.left * ratio)]))
-    for (const top of new Set([Math.floor(box.top * ratio), Math.round(box.top * ratio), Math.ceil(box.top * ratio)])) {
-      const differ = blockDifferences(shot, pixels, zoom, left, top);
-      if (differ < best) [best, at] = [differ, `${left}, ${top}`];
-      if (!differ) return { exact: true, detail: "" };
-    }
-  return { exact: false, detail: `${best} device pixels differ at best (origin ${at}; screen ${shot.width} x ${shot.height})` };
+  return blocksShown(shot, pixels, zoom, box, ratio);
 }
 
 // Presses a control as the device's user does: a tap, or a click.

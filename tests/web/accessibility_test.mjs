@@ -1,0 +1,74 @@
+// The page against axe-core's WCAG 2.2 A and AA rules and its best
+// practices, in Debian's Chromium with the page's own CSP in force: at a
+// phone's size and a desktop's, light and dark, before and after Draw,
+// with a readout showing, with the new-version line, and full screen.
+//
+//   node accessibility_test.mjs SITE_DIR
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { HEIGHT, WIDTH, check, finish, launchChromium } from "./browser.mjs";
+
+const [site] = process.argv.slice(2);
+if (!site) {
+  console.error("usage: node accessibility_test.mjs SITE_DIR");
+  process.exit(2);
+}
+const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22a", "wcag22aa", "best-practice"];
+
+const sizes = [
+  { name: "phone", width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: "desktop", width: 1280, height: 800, deviceScaleFactor: 1 },
+];
+
+// Axe over the whole document as it stands; the violations, each with the
+// elements it names.
+async function audit(page, what) {
+  const violations = await page.evaluate(async (tags) => {
+    const result = await axe.run(document, { runOnly: { type: "tag", values: tags }, resultTypes: ["violations"] });
+    return result.violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  }, TAGS);
+  check(violations.length === 0, `${what}: no violation of WCAG 2.2 A, AA or best practice`, violations.join("; "));
+}
+
+const { browser, close } = await launchChromium();
+try {
+  for (const size of sizes)
+    for (const scheme of ["light", "dark"]) {
+      const what = `${size.name}, ${scheme}`;
+      const page = await browser.newPage();
+      await page.setViewport(size);
+      await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
+      await page.goto(pageUrl);
+      await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+      // Run as the browser's console would: the page's CSP does not apply to it.
+      await page.evaluate(axeSource);
+      await audit(page, `${what}, before Draw`);
+      await page.click("#draw");
+      await audit(page, `${what}, after Draw`);
+      const box = await (await page.$("#picture")).boundingBox();
+      const [x, y] = [box.x + (150.5 * box.width) / WIDTH, box.y + (100.5 * box.height) / HEIGHT];
+      if (size.hasTouch) await page.touchscreen.tap(x, y);
+      else await page.mouse.move(x, y);
+      const shown = await page.$eval("#readout", (e) => !e.hidden && e.textContent !== "");
+      check(shown, `${what}: a readout shows`);
+      await audit(page, `${what}, with the readout`);
+      // The line a new version brings (shown by the worker's news over http).
+      await page.$eval("#update", (e) => { e.hidden = false; });
+      await audit(page, `${what}, with "A new version is ready"`);
+      await page.$eval("#update", (e) => { e.hidden = true; });
+      if (!size.hasTouch) {
+        await page.mouse.move(1, 1);
+        await page.click("#full-screen");
+        await page.waitForSelector("#window.full-screen", { timeout: 5000 });
+        await audit(page, `${what}, full screen`);
+      }
+      await page.close();
+    }
+} finally {
+  await close();
+}
+finish("accessibility");

@@ -1,0 +1,166 @@
+// The page's other two engines behind one small interface, so that the same
+// checks run in each: Firefox (Debian's firefox-esr, puppeteer-core over
+// WebDriver BiDi) and WebKit (WebKitGTK's MiniBrowser, driven by
+// WebKitWebDriver over plain W3C WebDriver, in an Xvfb of its own). Points
+// are CSS pixels in the viewport; keys are named as in puppeteer.
+//
+//   const engine = await launchFirefox({ ratio, width, height, downloads });
+//   await engine.goto(url); await engine.evaluate(fn, ...args);
+//   await engine.click(x, y); await engine.move(x, y); await engine.press(key, modifiers);
+//   await engine.screenshot();  // the viewport as a PNG, in device pixels
+//   await engine.close();
+import { spawn } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import puppeteer from "puppeteer-core";
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Firefox at a real device pixel ratio (layout.css.devPixelsPerPx), its
+// downloads saved into a folder without asking.
+export async function launchFirefox({ ratio = 1, width, height, downloads }) {
+  const profile = mkdtempSync(join(tmpdir(), "hsv-firefox-"));
+  const browser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+    headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: {
+      "layout.css.devPixelsPerPx": String(ratio),
+      "browser.download.dir": downloads, "browser.download.folderList": 2, "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false, "browser.helperApps.neverAsk.saveToDisk": "image/png",
+      "full-screen-api.allow-trusted-requests-only": false, "full-screen-api.warning.timeout": 0,
+    },
+  });
+  const page = (await browser.pages())[0] ?? (await browser.newPage());
+  await page.setViewport({ width, height });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  return {
+    name: "Firefox",
+    version: await browser.version(),
+    errors,
+    goto: (url) => page.goto(url),
+    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+    click: (x, y) => page.mouse.click(x, y),
+    move: (x, y) => page.mouse.move(x, y),
+    press: async (key, modifiers = []) => {
+      for (const m of modifiers) await page.keyboard.down(m);
+      await page.keyboard.press(key);
+      for (const m of modifiers.toReversed()) await page.keyboard.up(m);
+    },
+    touch: {
+      start: (x, y) => page.touchscreen.touchStart(x, y),
+      move: (x, y) => page.touchscreen.touchMove(x, y),
+      end: () => page.touchscreen.touchEnd(),
+    },
+    screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
+    close: async () => {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+const freePort = () => new Promise((resolve) => {
+  const server = createServer().listen(0, "127.0.0.1", () => {
+    const { port } = server.address();
+    server.close(() => resolve(port));
+  });
+});
+
+// The W3C key codes for the keys the tests press.
+const KEYS = { Tab: "\uE004", Shift: "\uE008", Home: "\uE011", ArrowLeft: "\uE012", ArrowUp: "\uE013",
+               ArrowRight: "\uE014", ArrowDown: "\uE015", Enter: "\uE007", " ": " " };
+
+// WebKit: an Xvfb on a display of its own, WebKitWebDriver on a free port,
+// MiniBrowser in automation mode; a whole device pixel ratio through
+// GDK_SCALE (GTK scales only by whole numbers). The window is sized so that
+// the viewport is width x height. MiniBrowser saves downloads in its home
+// folder, which is here the downloads folder.
+export async function launchWebKit({ ratio = 1, width, height, downloads }) {
+  let display = 90;
+  while (existsSync(`/tmp/.X11-unix/X${display}`) || existsSync(`/tmp/.X${display}-lock`)) ++display;
+  const xvfb = spawn("Xvfb", [`:${display}`, "-screen", "0", `${Math.ceil((width + 100) * ratio)}x${Math.ceil((height + 200) * ratio)}x24`,
+                              "-nolisten", "tcp"], { stdio: "ignore" });
+  const port = await freePort();
+  let driver = null, session = null;
+  const stopAll = () => {
+    driver?.kill();
+    xvfb.kill();
+  };
+  const call = async (method, path, body) => {
+    const response = await fetch(`http://127.0.0.1:${port}${path}`, {
+      method, headers: { "Content-Type": "application/json" }, body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const { value } = await response.json();
+    if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${value?.error}: ${value?.message}`);
+    return value;
+  };
+  try {
+    for (let k = 0; k < 100 && !existsSync(`/tmp/.X11-unix/X${display}`); ++k) await sleep(50);
+    driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+      stdio: "ignore", env: { ...process.env, DISPLAY: `:${display}`, GDK_SCALE: String(ratio), GDK_BACKEND: "x11", HOME: downloads,
+             XDG_DOWNLOAD_DIR: downloads, XDG_CACHE_HOME: join(downloads, ".cache"), XDG_CONFIG_HOME: join(downloads, ".config") },
+    });
+    for (let k = 0; k < 100; ++k) {
+      if (await call("GET", "/status").then((s) => s.ready, () => false)) break;
+      await sleep(100);
+    }
+    session = (await call("POST", "/session", { capabilities: { alwaysMatch: {
+      "webkitgtk:browserOptions": { binary: process.env.MINIBROWSER || "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+                                    args: ["--automation"] },
+    } } })).sessionId;
+  } catch (error) {
+    stopAll();
+    throw error;
+  }
+  const at = (path) => `/session/${session}${path}`;
+  const evaluate = async (fn, ...args) => {
+    const script = `const done = arguments[arguments.length - 1];
+      Promise.resolve().then(() => (${fn}).apply(null, Array.from(arguments).slice(0, -1)))
+        .then((value) => done({ value }), (error) => done({ error: String(error) }));`;
+    const result = await call("POST", at("/execute/async"), { script, args });
+    if (result?.error) throw new Error(result.error);
+    return result?.value;
+  };
+  // Whole CSS pixels: WebKit's driver takes no fractions.
+  const pointer = (actions) => call("POST", at("/actions"), { actions: [{
+    type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions,
+  }] });
+  const move = (x, y) => ({ type: "pointerMove", x: Math.floor(x), y: Math.floor(y), origin: "viewport", duration: 0 });
+  const engine = {
+    name: "WebKit",
+    version: "",
+    errors: [],
+    goto: (url) => call("POST", at("/url"), { url }),
+    evaluate,
+    click: (x, y) => pointer([move(x, y), { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }]),
+    move: (x, y) => pointer([move(x, y)]),
+    press: (key, modifiers = []) => call("POST", at("/actions"), { actions: [{ type: "key", id: "keyboard", actions: [
+      ...modifiers.map((m) => ({ type: "keyDown", value: KEYS[m] })),
+      { type: "keyDown", value: KEYS[key] }, { type: "keyUp", value: KEYS[key] },
+      ...modifiers.toReversed().map((m) => ({ type: "keyUp", value: KEYS[m] })),
+    ] }] }),
+    touch: null,  // WebKitGTK's driver has no touch input
+    screenshot: async () => Buffer.from(await call("GET", at("/screenshot")), "base64"),
+    close: async () => {
+      await call("DELETE", at("")).catch(() => {});
+      stopAll();
+    },
+  };
+  try {
+    // The viewport to the size asked: the window less what its frame takes.
+    await call("POST", at("/window/rect"), { width, height });
+    const inner = await evaluate(() => [innerWidth, innerHeight]);
+    await call("POST", at("/window/rect"), { width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    engine.version = await evaluate(() => navigator.userAgent.match(/AppleWebKit\/[\d.]+/)?.[0] ?? navigator.userAgent);
+  } catch (error) {
+    await engine.close();
+    throw error;
+  }
+  return engine;
+}

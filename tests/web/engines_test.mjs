@@ -1,0 +1,233 @@
+// The page in the other two engines, as users of Firefox and of Safari's
+// engine get it: every face exact in the canvas and as exact k x k blocks
+// on screen at real device pixel ratios, the readout under the mouse (and
+// a finger, where the engine's driver has touch), the keyboard probe and
+// its live region, the Tab order, full screen, Save PNG and Copy.
+//
+//   node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import {
+  HEIGHT, WIDTH, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish, loadReference,
+} from "./browser.mjs";
+import { launchFirefox, launchWebKit } from "./engines.mjs";
+
+const [which, site, referenceDir] = process.argv.slice(2);
+if (!["firefox", "webkit"].includes(which) || !site || !referenceDir) {
+  console.error("usage: node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR");
+  process.exit(2);
+}
+const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
+const { words, faces, pictures } = loadReference(referenceDir);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Each engine at a laptop's ratio with everything checked, and at a
+// phone's or a high-density screen's. Firefox takes any ratio; GTK, and so
+// WebKitGTK, whole ones only.
+const runs = which === "firefox"
+  ? [{ ratio: 1.25, width: 1280, height: 800, everything: true }, { ratio: 3, width: 390, height: 844, touch: true }]
+  : [{ ratio: 1, width: 1000, height: 700, everything: true }, { ratio: 2, width: 800, height: 600 }];
+
+async function waitFor(engine, fn, arg, ms = 5000) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) if (await engine.evaluate(fn, arg)) return true;
+  return false;
+}
+async function open(engine, query = "") {
+  await engine.goto(pageUrl + query);
+  if (!(await waitFor(engine, () => document.documentElement.dataset.ready === "true", undefined, 15000)))
+    throw new Error(`the page did not get ready: ${await engine.evaluate(() => document.getElementById("status").textContent)}`);
+}
+const rectOf = (engine, selector) => engine.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);
+async function press(engine, selector) {
+  const r = await rectOf(engine, selector);
+  await engine.click(r.left + r.width / 2, r.top + r.height / 2);
+}
+const text = (engine, selector) => engine.evaluate((s) => document.querySelector(s).textContent, selector);
+const clearAnnouncer = (engine) => engine.evaluate(() => { document.getElementById("announcer").textContent = ""; });
+const announced = async (engine) => {
+  await waitFor(engine, () => document.getElementById("announcer").textContent !== "");
+  return text(engine, "#announcer");
+};
+const readoutShown = (engine) => engine.evaluate(() => {
+  const box = document.getElementById("readout");
+  return box.hidden ? "" : box.textContent;
+});
+// A picture pixel's place in the viewport, through the zoom.
+const pointOf = (area, s) => [area.left + ((s.x + 0.5) * area.width) / WIDTH, area.top + ((s.y + 0.5) * area.height) / HEIGHT];
+// A whole CSS pixel inside a picture pixel, where there is one: these
+// drivers move the mouse by whole CSS pixels (which the engine may round
+// again to device pixels, and hand on in single precision), and below a zoom of one CSS pixel per picture
+// pixel some picture pixels lie between them. A point is taken only if it
+// falls in the pixel however the engine rounds it, by the same division as
+// a pointer's place in the picture is found, so that no test point sits on
+// the rounding edge between two pixels.
+function wholePointOf(area, s, ratio) {
+  const inside = (start, size, count, k) => {
+    const pixelOf = (v) => Math.floor(((v - start) * count) / size);
+    for (let whole = Math.floor(start + (k * size) / count); whole <= start + ((k + 1) * size) / count; ++whole)
+      if ([whole, Math.floor(whole * ratio) / ratio, Math.ceil(whole * ratio) / ratio]
+          .every((v) => pixelOf(v) === k && pixelOf(Math.fround(v)) === k)) return whole;
+    return null;
+  };
+  const x = inside(area.left, area.width, WIDTH, s.x), y = inside(area.top, area.height, HEIGHT, s.y);
+  return x === null || y === null ? null : [x, y];
+}
+
+async function screenShowsBlocks(engine, what) {
+  const { ratio, box, zoom } = await engine.evaluate(() => ({
+    ratio: devicePixelRatio, zoom: Number(document.getElementById("window").dataset.zoom),
+    box: document.getElementById("picture").getBoundingClientRect().toJSON() }));
+  const shot = decodeScreenshot(await engine.screenshot());
+  const { exact, detail } = blocksShown(shot, await canvasPixels(engine), zoom, box, ratio);
+  check(exact, `${what}: the screen shows every picture pixel as an exact ${zoom} x ${zoom} block`, detail);
+}
+
+for (const run of runs) {
+  const downloads = mkdtempSync(join(tmpdir(), "hsv-downloads-"));
+  const engine = await (which === "firefox" ? launchFirefox : launchWebKit)({ ...run, downloads });
+  const where = `${engine.name} at ${run.width} x ${run.height}, ratio ${run.ratio}`;
+  try {
+    if (run === runs[0]) console.log(`${engine.name}: ${engine.version}`);
+    await open(engine, run.everything ? "" : "?face=YGCB");
+    const ratio = await engine.evaluate(() => devicePixelRatio);
+    check(ratio === run.ratio, `${where}: the real device pixel ratio`, String(ratio));
+
+    // --- The faces, pixel for pixel, and what is said.
+    for (const [k, face] of (run.everything ? faces : ["YGCB"]).entries()) {
+      if (run.everything) {
+        await clearAnnouncer(engine);
+        await press(engine, `#face-${face}`);
+        const chosen = await announced(engine);
+        const indicator = await engine.evaluate(() => [...document.querySelectorAll("#indicators input")].findIndex((i) => i.checked));
+        check(chosen === words[face].chosen && indicator === k, `${where}, ${face}: announced, its indicator alone checked`, chosen);
+      }
+      await clearAnnouncer(engine);
+      await press(engine, "#draw");
+      const pixels = await canvasPixels(engine);
+      const { differ, first } = diagramDifferences(pixels, pictures[face]);
+      check(differ === 0 && captionsShow(pixels), `${where}, ${face}: every diagram pixel equals the native rendering`,
+            `${differ} differ, first at ${first}`);
+      check((await announced(engine)) === words[face].drawn, `${where}, ${face}: "${words[face].drawn}" is announced`);
+    }
+    const face = run.everything ? faces[faces.length - 1] : "YGCB";
+    await engine.move(1, run.height - 2);
+    await screenShowsBlocks(engine, where);
+
+    // --- The readout under the mouse.
+    const area = await rectOf(engine, "#picture");
+    let wrong = [], reached = 0;
+    for (const sample of words[face].samples) {
+      const point = wholePointOf(area, sample, run.ratio);
+      if (!point) continue;
+      ++reached;
+      await engine.move(...point);
+      const shown = await readoutShown(engine);
+      if (shown !== sample.readout) wrong.push(`(${sample.x}, ${sample.y}): ${JSON.stringify(shown)}`);
+    }
+    check(reached >= 5 && wrong.length === 0,
+          `${where}: the readout under the mouse at the ${reached} of ${words[face].samples.length} sample pixels a whole CSS pixel reaches`,
+          wrong.join("; "));
+    await engine.move(1, run.height - 2);
+
+    // --- A finger: the readout under it, kept when lifted, said.
+    if (run.touch && engine.touch) {
+      const plan = words[face].samples.find((s) => s.x === 150 && s.y === 100);
+      const side = words[face].samples.find((s) => s.x === 430 && s.y === 150);
+      await clearAnnouncer(engine);
+      await engine.touch.start(...pointOf(area, plan));
+      const first = await readoutShown(engine);
+      await engine.touch.move(...pointOf(area, side));
+      const moved = await readoutShown(engine);
+      await engine.touch.end();
+      const kept = await readoutShown(engine);
+      const said = await waitFor(engine, (w) => document.getElementById("announcer").textContent === w, side.probe);
+      check(first === plan.readout && moved === side.readout && kept === side.readout && said,
+            `${where}: a finger reads the plan view, then the side view; lifted, the readout stays and is said`,
+            JSON.stringify({ first, moved, kept, said }));
+    }
+
+    if (run.everything) {
+      // --- The keyboard: the probe and what it says.
+      await engine.evaluate(() => document.getElementById("picture").focus());
+      const steps = [["Home", [], 120, 152], ["ArrowRight", [], 121, 152], ["ArrowDown", ["Shift"], 121, 162],
+                     ["ArrowLeft", ["Shift"], 111, 162]];
+      wrong = [];
+      for (const [key, modifiers, x, y] of steps) {
+        await clearAnnouncer(engine);
+        await engine.press(key, modifiers);
+        const said = await announced(engine);
+        const expected = words[face].samples.find((s) => s.x === x && s.y === y);
+        const box = await readoutShown(engine);
+        if (said !== expected.probe || box !== expected.readout) wrong.push(`${modifiers.join("+")}${key}: ${JSON.stringify(said)}`);
+      }
+      check(wrong.length === 0, `${where}: the keyboard probe walks the picture, says each pixel and shows its readout`, wrong.join("; "));
+      const live = await engine.evaluate(() => document.getElementById("announcer").getAttribute("aria-live"));
+      check(live === "polite", `${where}: what the probe says goes to a polite live region`);
+
+      // --- Copy: done, or a plain sentence.
+      await press(engine, "#copy");
+      await waitFor(engine, () => /clipboard/.test(document.getElementById("status").textContent));
+      const copied = await text(engine, "#status");
+      check(/^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/
+            .test(copied), `${where}: Copy says plainly whether the picture is on the clipboard`, copied);
+      console.log(`note: ${where}: Copy: ${copied}`);
+
+      // --- Save PNG: the picture as a file.
+      const picture = await canvasPixels(engine);
+      await press(engine, "#save");
+      const saved = await waitFor(engine, (f) => document.getElementById("status").textContent === `Saved as ${f}.`, `hsv-${face}.png`);
+      check(saved, `${where}: Save PNG says it saved hsv-${face}.png`, await text(engine, "#status"));
+      let file = null;
+      for (let k = 0; k < 100 && !file; ++k, await sleep(100))
+        file = readdirSync(downloads).find((f) => f === `hsv-${face}.png`) ?? null;
+      const png = file && decodeScreenshot(readFileSync(join(downloads, file)));
+      check(png && png.width === WIDTH && png.height === HEIGHT && Buffer.compare(png.data, picture) === 0,
+            `${where}: the saved hsv-${face}.png holds exactly the page's picture`, readdirSync(downloads).join());
+
+      // --- Full screen and back.
+      await press(engine, "#full-screen");
+      // Full screen needs a focused window, which a headless browser (or
+      // one on a bare X server) may not have: then the page says so plainly.
+      const full = await waitFor(engine, () => document.getElementById("window").classList.contains("full-screen"));
+      const refused = await text(engine, "#status");
+      check(full || /^This browser did not show the page full screen \(.+\)\.$/.test(refused),
+            `${where}: Full screen shows the window's content full screen, or says plainly that the browser would not`,
+            refused);
+      if (!full) console.log(`note: ${where}: the browser refused full screen here: ${refused}`);
+      if (full) {
+        // The window grows to the screen over a few frames: wait until it and
+        // the picture's box have stayed put for a few polls.
+        let last = "", still = 0;
+        for (let k = 0; k < 50 && still < 3; ++k, await sleep(100)) {
+          const now = await engine.evaluate(() => JSON.stringify([innerWidth, innerHeight,
+            document.getElementById("picture").getBoundingClientRect()]));
+          still = now === last ? still + 1 : 0;
+          last = now;
+        }
+        await screenShowsBlocks(engine, `${where}, full screen`);
+        await press(engine, "#full-screen");
+        check(await waitFor(engine, () => !document.fullscreenElement && !document.getElementById("window").classList.contains("full-screen")),
+              `${where}: "Leave full screen" comes back`);
+      }
+
+      // --- Tab from a page just opened: the controls in the desktop's order.
+      await open(engine);
+      const order = [];
+      for (let k = 0; k < 8; ++k) {
+        await engine.press("Tab");
+        order.push(await engine.evaluate(() => document.activeElement.id));
+      }
+      check(order.join() === ["picture", "draw", ...faces.map((f) => `face-${f}`)].join(),
+            `${where}: Tab goes through the controls in the desktop's order`, order.join(" "));
+    }
+    if (engine.errors) check(engine.errors.length === 0, `${where}: no error from the page`, engine.errors.join("; "));
+  } catch (error) {
+    check(false, `${where}: the run completes`, error.stack);
+  } finally {
+    await engine.close();
+    rmSync(downloads, { recursive: true, force: true });
+  }
+}
+finish(which);
