@@ -16,7 +16,7 @@
 // this machine's speed drifts by a fifth over minutes, so only neighbours
 // compare fairly. Needs puppeteer-core from tests/web (npm ci there).
 import { execFileSync } from "node:child_process";
-import { readFileSync, readdirSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -93,8 +93,9 @@ for (let run = 0; run < runs; ++run) {
   }
 }
 // From the worker's cache with the host gone: every file answered by the
-// worker (checked), the page's mark from the navigation's start.
-{
+// worker (checked), the page's mark from the navigation's start. (A site
+// built before the worker has none to time.)
+if (existsSync(join(site, "service-worker.js"))) {
   const server = await startServer(resolve(site));
   const first = await browser.newPage();
   await first.goto(`${server.url}index.html`);

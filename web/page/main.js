@@ -72,6 +72,7 @@
 
   // While the page is idle, the arithmetic runs once into a scratch picture
   // that nobody sees, so that the engine has optimised it before the first
-  // Draw; the Draw itself still computes everything afresh.
+  // Draw; the Draw itself still computes everything afresh. (Safari has no
+  // requestIdleCallback: a short timeout stands in.)
   (window.requestIdleCallback || ((run) => setTimeout(run, 50)))(() => core.warmUp());
 })((self.hsvPage ??= {}));
