@@ -122,6 +122,7 @@ try {
   check(firstLoad.build === "first" && (firstLoad.offered || secondLoad.offered),
         "a new build: the page still works as it was and says \"A new version is ready\" within two loads",
         JSON.stringify({ firstLoad, secondLoad }));
+  console.log(`note: the new version was offered on the ${firstLoad.offered ? "first" : "second"} load after publishing`);
   check((await page.$eval("#update", (e) => e.textContent.replace(/\s+/g, " ").trim())) === "A new version is ready. Reload",
         "the line reads \"A new version is ready.\" with a Reload button");
   await Promise.all([page.waitForNavigation(), page.click("#reload")]);
