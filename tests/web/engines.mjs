@@ -1,49 +1,63 @@
-// The page's other two engines behind one small interface, so that the same
-// checks run in each: Firefox (Debian's firefox-esr, puppeteer-core over
-// WebDriver BiDi) and WebKit (WebKitGTK's MiniBrowser, driven by
-// WebKitWebDriver over plain W3C WebDriver, in an Xvfb of its own). Points
-// are CSS pixels in the viewport; keys are named as in puppeteer.
+// The three browser engines behind one small interface, so that the same
+// checks run in each: Chromium and Firefox (Debian's chromium and
+// firefox-esr, puppeteer-core over CDP and WebDriver BiDi) and WebKit
+// (WebKitGTK's MiniBrowser, driven by WebKitWebDriver over plain W3C
+// WebDriver, in an Xvfb of its own). Points are CSS pixels in the
+// viewport; keys are named as in puppeteer.
 //
 //   const engine = await launchFirefox({ ratio, width, height, downloads });
-//   await engine.goto(url); await engine.evaluate(fn, ...args);
+//   await engine.goto(url); await engine.reload(); await engine.evaluate(fn, ...args);
 //   await engine.click(x, y); await engine.move(x, y); await engine.press(key, modifiers);
 //   await engine.screenshot();  // the viewport as a PNG, in device pixels
 //   await engine.close();
 import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { launchChromium as startChromium } from "./browser.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// Firefox at a real device pixel ratio (layout.css.devPixelsPerPx), its
-// downloads saved into a folder without asking.
-export async function launchFirefox({ ratio = 1, width, height, downloads }) {
-  const profile = mkdtempSync(join(tmpdir(), "hsv-firefox-"));
-  const browser = await puppeteer.launch({
-    browser: "firefox",
-    executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
-    headless: true,
-    userDataDir: profile,
-    extraPrefsFirefox: {
-      "layout.css.devPixelsPerPx": String(ratio),
-      "browser.download.dir": downloads, "browser.download.folderList": 2, "browser.download.useDownloadDir": true,
-      "browser.download.always_ask_before_handling_new_types": false, "browser.helperApps.neverAsk.saveToDisk": "image/png",
-      "full-screen-api.allow-trusted-requests-only": false, "full-screen-api.warning.timeout": 0,
-    },
-  });
-  const page = (await browser.pages())[0] ?? (await browser.newPage());
-  await page.setViewport({ width, height });
-  const errors = [];
+// Until fn(arg), run in the page, is true (an answer lost to a navigation
+// counts as not yet), or ms have passed.
+export async function waitFor(engine, fn, arg, ms = 5000) {
+  for (const end = Date.now() + ms; Date.now() < end; await sleep(50))
+    if (await engine.evaluate(fn, arg).catch(() => false)) return true;
+  return false;
+}
+// Until the page says it takes input.
+export async function ready(engine) {
+  if (!(await waitFor(engine, () => document.documentElement.dataset.ready === "true", undefined, 15000)))
+    throw new Error(`the page did not get ready: ${await engine.evaluate(() => document.getElementById("status")?.textContent)}`);
+}
+// A click in the middle of the element.
+export async function press(engine, selector) {
+  const r = await engine.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);
+  await engine.click(r.left + r.width / 2, r.top + r.height / 2);
+}
+
+// A puppeteer page as an engine; it also collects the page's errors and the
+// requests that failed or were answered with an error (not those the browser
+// itself called off, as a navigation does with the loads still under way).
+async function puppeteerEngine(name, browser, page, close) {
+  const errors = [], failed = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  page.on("requestfailed", (request) => {
+    const reason = request.failure()?.errorText ?? "";
+    if (!request.url().startsWith("data:") && !/ABORTED/.test(reason)) failed.push(`${request.url()} (${reason})`);
+  });
+  page.on("response", (response) => { if (response.status() >= 400) failed.push(`${response.status()} ${response.url()}`); });
   return {
-    name: "Firefox",
+    name,
     version: await browser.version(),
     errors,
+    failed,
+    page,
     goto: (url) => page.goto(url),
+    reload: () => page.reload(),
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     click: (x, y) => page.mouse.click(x, y),
     move: (x, y) => page.mouse.move(x, y),
@@ -58,11 +72,39 @@ export async function launchFirefox({ ratio = 1, width, height, downloads }) {
       end: () => page.touchscreen.touchEnd(),
     },
     screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
-    close: async () => {
-      await browser.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
+    close,
   };
+}
+
+// Chromium at a real device pixel ratio.
+export async function launchChromium({ ratio = 1, width, height }) {
+  const { browser, close } = await startChromium([`--force-device-scale-factor=${ratio}`]);
+  const page = await browser.newPage();
+  await page.setViewport({ width, height });
+  return puppeteerEngine("Chromium", browser, page, close);
+}
+
+// Firefox at a real device pixel ratio (layout.css.devPixelsPerPx), its
+// downloads saved into a folder without asking.
+export async function launchFirefox({ ratio = 1, width, height, downloads }) {
+  const profile = mkdtempSync(join(tmpdir(), "hsv-firefox-"));
+  const browser = await puppeteer.launch({
+    browser: "firefox",
+    executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr",
+    headless: true,
+    userDataDir: profile,
+    extraPrefsFirefox: {
+      "layout.css.devPixelsPerPx": String(ratio),
+      "browser.download.dir": downloads, "browser.download.folderList": 2, "browser.download.useDownloadDir": true,
+      "browser.download.always_ask_before_handling_new_types": false, "browser.helperApps.neverAsk.saveToDisk": "image/png",
+    },
+  });
+  const page = (await browser.pages())[0] ?? (await browser.newPage());
+  await page.setViewport({ width, height });
+  return puppeteerEngine("Firefox", browser, page, async () => {
+    await browser.close();
+    rmSync(profile, { recursive: true, force: true });
+  });
 }
 
 const freePort = () => new Promise((resolve) => {
@@ -82,10 +124,19 @@ const KEYS = { Tab: "\uE004", Shift: "\uE008", Home: "\uE011", ArrowLeft: "\uE01
 // the viewport is width x height. MiniBrowser saves downloads in its home
 // folder, which is here the downloads folder.
 export async function launchWebKit({ ratio = 1, width, height, downloads }) {
-  let display = 90;
-  while (existsSync(`/tmp/.X11-unix/X${display}`) || existsSync(`/tmp/.X${display}-lock`)) ++display;
-  const xvfb = spawn("Xvfb", [`:${display}`, "-screen", "0", `${Math.ceil((width + 100) * ratio)}x${Math.ceil((height + 200) * ratio)}x24`,
-                              "-nolisten", "tcp"], { stdio: "ignore" });
+  // Xvfb picks a free display itself and writes its number on descriptor 3.
+  const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0",
+                              `${Math.ceil((width + 100) * ratio)}x${Math.ceil((height + 200) * ratio)}x24`, "-nolisten", "tcp"],
+                     { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+  const display = await new Promise((resolve, reject) => {
+    let text = "";
+    xvfb.stdio[3].on("data", (chunk) => {
+      text += chunk;
+      if (text.includes("\n")) resolve(text.trim());
+    });
+    xvfb.on("error", reject);
+    xvfb.on("exit", () => reject(new Error("Xvfb ended before it took a display")));
+  });
   const port = await freePort();
   let driver = null, session = null;
   const stopAll = () => {
@@ -101,7 +152,6 @@ export async function launchWebKit({ ratio = 1, width, height, downloads }) {
     return value;
   };
   try {
-    for (let k = 0; k < 100 && !existsSync(`/tmp/.X11-unix/X${display}`); ++k) await sleep(50);
     driver = spawn("WebKitWebDriver", [`--port=${port}`], {
       stdio: "ignore", env: { ...process.env, DISPLAY: `:${display}`, GDK_SCALE: String(ratio), GDK_BACKEND: "x11", HOME: downloads,
              XDG_DOWNLOAD_DIR: downloads, XDG_CACHE_HOME: join(downloads, ".cache"), XDG_CONFIG_HOME: join(downloads, ".config") },
@@ -135,8 +185,10 @@ export async function launchWebKit({ ratio = 1, width, height, downloads }) {
   const engine = {
     name: "WebKit",
     version: "",
-    errors: [],
+    errors: null,  // WebKit's driver hands on no console
+    failed: null,
     goto: (url) => call("POST", at("/url"), { url }),
+    reload: () => call("POST", at("/refresh"), {}),
     evaluate,
     click: (x, y) => pointer([move(x, y), { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }]),
     move: (x, y) => pointer([move(x, y)]),

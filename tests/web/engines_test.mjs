@@ -12,7 +12,7 @@ import { pathToFileURL } from "node:url";
 import {
   HEIGHT, WIDTH, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish, loadReference,
 } from "./browser.mjs";
-import { launchFirefox, launchWebKit } from "./engines.mjs";
+import { launchFirefox, launchWebKit, press, ready, waitFor } from "./engines.mjs";
 
 const [which, site, referenceDir] = process.argv.slice(2);
 if (!["firefox", "webkit"].includes(which) || !site || !referenceDir) {
@@ -30,20 +30,11 @@ const runs = which === "firefox"
   ? [{ ratio: 1.25, width: 1280, height: 800, everything: true }, { ratio: 3, width: 390, height: 844, touch: true }]
   : [{ ratio: 1, width: 1000, height: 700, everything: true }, { ratio: 2, width: 800, height: 600 }];
 
-async function waitFor(engine, fn, arg, ms = 5000) {
-  for (const end = Date.now() + ms; Date.now() < end; await sleep(50)) if (await engine.evaluate(fn, arg)) return true;
-  return false;
-}
 async function open(engine, query = "") {
   await engine.goto(pageUrl + query);
-  if (!(await waitFor(engine, () => document.documentElement.dataset.ready === "true", undefined, 15000)))
-    throw new Error(`the page did not get ready: ${await engine.evaluate(() => document.getElementById("status").textContent)}`);
+  await ready(engine);
 }
 const rectOf = (engine, selector) => engine.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);
-async function press(engine, selector) {
-  const r = await rectOf(engine, selector);
-  await engine.click(r.left + r.width / 2, r.top + r.height / 2);
-}
 const text = (engine, selector) => engine.evaluate((s) => document.querySelector(s).textContent, selector);
 const clearAnnouncer = (engine) => engine.evaluate(() => { document.getElementById("announcer").textContent = ""; });
 const announced = async (engine) => {
