@@ -11,8 +11,10 @@
     const offer = (registration) => {
       line.hidden = false;
       reload.onclick = () => {
+        // Another tab may have taken the new version up already.
+        if (!registration.waiting) return location.reload();
         reloading = true;
-        registration.waiting?.postMessage("take over");
+        registration.waiting.postMessage("take over");
       };
     };
     // The new worker has taken over: load the page it now answers with.
