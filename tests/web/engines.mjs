@@ -32,9 +32,11 @@ export async function ready(engine) {
   if (!(await waitFor(engine, () => document.documentElement.dataset.ready === "true", undefined, 15000)))
     throw new Error(`the page did not get ready: ${await engine.evaluate(() => document.getElementById("status")?.textContent)}`);
 }
-// A click in the middle of the element.
+// An element's box in the viewport, and a click in its middle.
+export const rectOf = (engine, selector) =>
+  engine.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);
 export async function press(engine, selector) {
-  const r = await engine.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);
+  const r = await rectOf(engine, selector);
   await engine.click(r.left + r.width / 2, r.top + r.height / 2);
 }
 
@@ -116,7 +118,7 @@ const freePort = () => new Promise((resolve) => {
 
 // The W3C key codes for the keys the tests press.
 const KEYS = { Tab: "\uE004", Shift: "\uE008", Home: "\uE011", ArrowLeft: "\uE012", ArrowUp: "\uE013",
-               ArrowRight: "\uE014", ArrowDown: "\uE015", Enter: "\uE007", " ": " " };
+               ArrowRight: "\uE014", ArrowDown: "\uE015" };
 
 // WebKit: an Xvfb on a display of its own, WebKitWebDriver on a free port,
 // MiniBrowser in automation mode; a whole device pixel ratio through

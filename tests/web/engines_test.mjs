@@ -12,7 +12,7 @@ import { pathToFileURL } from "node:url";
 import {
   HEIGHT, WIDTH, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish, loadReference,
 } from "./browser.mjs";
-import { launchFirefox, launchWebKit, press, ready, waitFor } from "./engines.mjs";
+import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor } from "./engines.mjs";
 
 const [which, site, referenceDir] = process.argv.slice(2);
 if (!["firefox", "webkit"].includes(which) || !site || !referenceDir) {
@@ -34,7 +34,6 @@ async function open(engine, query = "") {
   await engine.goto(pageUrl + query);
   await ready(engine);
 }
-const rectOf = (engine, selector) => engine.evaluate((s) => document.querySelector(s).getBoundingClientRect().toJSON(), selector);
 const text = (engine, selector) => engine.evaluate((s) => document.querySelector(s).textContent, selector);
 const clearAnnouncer = (engine) => engine.evaluate(() => { document.getElementById("announcer").textContent = ""; });
 const announced = async (engine) => {
@@ -49,8 +48,9 @@ const readoutShown = (engine) => engine.evaluate(() => {
 const pointOf = (area, s) => [area.left + ((s.x + 0.5) * area.width) / WIDTH, area.top + ((s.y + 0.5) * area.height) / HEIGHT];
 // A whole CSS pixel inside a picture pixel, where there is one: these
 // drivers move the mouse by whole CSS pixels (which the engine may round
-// again to device pixels, and hand on in single precision), and below a zoom of one CSS pixel per picture
-// pixel some picture pixels lie between them. A point is taken only if it
+// again to device pixels, and hand on in single precision), and below a
+// zoom of one CSS pixel per picture pixel some picture pixels lie between
+// them. A point is taken only if it
 // falls in the pixel however the engine rounds it, by the same division as
 // a pointer's place in the picture is found, so that no test point sits on
 // the rounding edge between two pixels.
