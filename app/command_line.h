@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +13,17 @@
 struct CommandLine {
     enum class Action { Run, Export, Help, Version };
     Action action = Action::Run;
-    QString file;                                                  // for Export; "-" is standard output
-    QByteArray format = "PNG";                                     // for Export, from the file's suffix
-    const picture::FaceChoice* face = &picture::kFaceChoices[0];  // for Export
+    // For Export:
+    QString file;                                                  // "-" is standard output
+    QByteArray format = "PNG";                                     // from the file's suffix; "PDF" for a handout
+    const picture::FaceChoice* face = &picture::kFaceChoices[0];
+    int scale = 1;                                                 // each picture pixel a scale x scale block
+    QPageSize::PageSizeId paper = QPageSize::A4;                   // a handout's page
 };
+
+// The largest --scale: 16 makes 8592 x 4800, larger than any screen or
+// projector a slide is shown on.
+inline constexpr int kLargestScale = 16;
 
 // Reads the arguments (the program name first). On a mistake, returns the
 // sentence that says what is wrong.

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
+#include "app/command_line.h"
 
-#include "picture/faces.h"
-
-// Draws the window's picture for face without showing anything, as Draw
-// does after that face's button, and writes it to file in format ("-" is
-// standard output). Returns the exit status: 0, or 1 after one line on
+// Draws the window's picture for the command's face without showing
+// anything, as Draw does after that face's button, and writes it to the
+// command's file ("-" is standard output): enlarged by its scale, or as a
+// handout on its paper. Returns the exit status: 0, or 1 after one line on
 // stderr when the picture cannot be written.
-int ExportPicture(const QString& file, const QByteArray& format, const picture::FaceChoice& face);
+int ExportPicture(const CommandLine& command);

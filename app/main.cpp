@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::printf("hsv %s\n", HSV_VERSION);
         return 0;
     case CommandLine::Action::Export:
-        return ExportPicture(command.file, command.format, *command.face);
+        return ExportPicture(command);
     case CommandLine::Action::Run:
         break;
     }

@@ -30,4 +30,9 @@ std::string DrawnAnnouncement(const FaceChoice& face) {
     return std::string("Both diagrams drawn, ") + face.caption + " in front.";
 }
 
+// On paper the buttons are gone: the line says what the four letters mean.
+std::string PrintedFaceLine(const FaceChoice& face) {
+    return std::string("Front face ") + face.caption + ": " + face.faces + " (left to right).";
+}
+
 }  // namespace picture

@@ -23,4 +23,7 @@ std::string FaceChosenAnnouncement(const FaceChoice& face);
 // Said once a Draw has finished.
 std::string DrawnAnnouncement(const FaceChoice& face);
 
+// The line under a printed picture that names the face it was drawn with.
+std::string PrintedFaceLine(const FaceChoice& face);
+
 }  // namespace picture

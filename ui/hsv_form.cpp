@@ -6,9 +6,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include "picture/descriptions.h"
+#include "ui/handout.h"
 #include "ui/picture_file.h"
 
 THSV* HSV = nullptr;
@@ -51,6 +56,9 @@ QString PicturesFolder() {
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
+// The sizes Save As offers: the picture 1:1, and enlarged for slides.
+constexpr int kSaveScales[] = {1, 2, 4, 8};
+
 // Only what changes is set: each change is announced to assistive technology.
 void Describe(QWidget* control, const QString& name, const QString& description) {
     if (control->accessibleName() != name) control->setAccessibleName(name);
@@ -84,10 +92,11 @@ THSV::THSV() {
     RadioButton5 = Indicator(this, "RadioButton5", 216, false);
     RadioButton6 = Indicator(this, "RadioButton6", 264, false);
     FAnnouncer = new Announcer(this);
-    // Copy and Save As, in the drawing area's context menu and as window shortcuts.
+    // Copy, Save As and Print, in the drawing area's context menu and as window shortcuts.
     Image->setContextMenuPolicy(Qt::ActionsContextMenu);
     Command(Image, "Copy", QKeySequence::Copy, [this] { CopyPicture(); });
     Command(Image, "Save As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
+    Command(Image, "Print\u2026", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
     Image->PixelHint = [this](QPoint pixel) { return Readout(pixel); };
     // The keyboard's way to the readout: the probe starts on the plan view's centre.
     Image->EnableProbe(QPoint(120, Image->height() / 2));
@@ -148,6 +157,10 @@ QImage THSV::Picture() { return Image->Picture().Bitmap().Image(); }
 
 QString THSV::Readout(QPoint pixel) const { return QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y())); }
 
+QString THSV::PrintedFaceLine() const {
+    return QString::fromStdString(picture::PrintedFaceLine(FDiagrams.DrawnFace()));
+}
+
 TButton* THSV::FaceButton(const picture::FaceChoice& face) const {
     TButton* const buttons[] = {MRYG, RYGC, YGCB, GCBM, CBMR, BMRY};
     return buttons[&face - picture::kFaceChoices.data()];
@@ -158,15 +171,36 @@ void THSV::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
 void THSV::SavePictureAs() {
     const QString suggested =
         QDir(PicturesFolder()).filePath(QString("hsv-%1.png").arg(FDiagrams.DrawnFace().caption));
+    // One file type per size, each saying how large the picture comes out.
+    const QImage picture = Picture();
+    QStringList sizes;
+    for (const int scale : kSaveScales)
+        sizes << QString("PNG image, %1x: %2 x %3 (*.png)").arg(scale).arg(picture.width() * scale).arg(picture.height() * scale);
+    QString chosen = sizes.constFirst();
     // The dialog asks before it lets an existing file be chosen.
-    const QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, "PNG images (*.png)");
+    const QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, sizes.join(";;"), &chosen);
     if (path.isEmpty()) return;
+    const int scale = kSaveScales[std::max<qsizetype>(0, sizes.indexOf(chosen))];
     // PNG unless the name asks for another format the program writes.
     const QByteArray format = PictureFormatFor(path);
-    if (const QString reason = WritePicture(Picture(), path, format.isEmpty() ? "PNG" : format); !reason.isEmpty())
+    if (const QString reason = WritePicture(Enlarged(picture, scale), path, format.isEmpty() ? "PNG" : format);
+        !reason.isEmpty())
         QMessageBox::warning(this, "Save As",
                              QString("The picture could not be saved as \"%1\".\n\n%2")
                                  .arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The page that --export FILE.pdf writes, on the printer the user chooses.
+void THSV::PrintPicture() {
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareHandoutPrinter(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle("Print");
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The dialog may have put another printer, and its resolution, in place.
+    PrepareHandoutPrinter(printer);
+    if (!PaintHandout(printer, Picture(), PrintedFaceLine()))
+        QMessageBox::warning(this, "Print", "The picture could not be printed: the printer did not take the page.");
 }
 
 // While the probe is out, the drawing area's description is its readout,

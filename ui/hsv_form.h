@@ -60,12 +60,15 @@ public:
     // What made the shown pixel (x, y) of the picture; empty where no
     // diagram is drawn, and before the first Draw.
     QString Readout(QPoint pixel) const;
+    // The line under a printed picture: the face the picture was drawn with.
+    QString PrintedFaceLine() const;
     // The face button that chooses face.
     TButton* FaceButton(const picture::FaceChoice& face) const;
 
 private:
     void CopyPicture();
     void SavePictureAs();
+    void PrintPicture();
     void ShowFrontFace(std::int32_t hue, const TRadioButton* indicator);
     void DescribeProbe(std::optional<QPoint> probe);
     void DescribeControls();

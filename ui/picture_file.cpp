@@ -45,11 +45,18 @@ QByteArray PictureFormatFor(const QString& path) {
     return {};
 }
 
-QString PictureSuffixes() { return ".png, .bmp or .ppm"; }
+QImage Enlarged(const QImage& image, int scale) {
+    if (scale == 1) return image;
+    return image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
 
 QString WritePicture(const QImage& image, const QString& path, const QByteArray& format) {
     QByteArray bytes;
     if (!Encode(image, format, bytes)) return EncodingFailure(format);
+    return WriteFileAtomically(bytes, path);
+}
+
+QString WriteFileAtomically(const QByteArray& bytes, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return Reason(file, errno);
     errno = 0;

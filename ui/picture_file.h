@@ -11,8 +11,15 @@
 // (lower-case, without the dot): png, bmp and ppm. Empty for any other
 // name.
 QByteArray PictureFormatFor(const QString& path);
-// The suffixes, for messages: ".png, .bmp or .ppm".
-QString PictureSuffixes();
+
+// The picture scale times larger, each of its pixels a scale x scale block
+// (nearest neighbour: no pixel is a blend).
+QImage Enlarged(const QImage& image, int scale);
+
+// Writes bytes to path atomically: the file appears complete or not at all,
+// and a file already there is replaced only by a complete one. Returns why
+// it failed, in the system's words, or an empty string on success.
+QString WriteFileAtomically(const QByteArray& bytes, const QString& path);
 
 // Writes image to path in format, atomically: the file appears complete or
 // not at all, and a file already there is replaced only by a complete one.

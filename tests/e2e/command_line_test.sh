@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Uses hsv from the command line as a script would, with no display at all:
 # --help, --version, the mistakes, and --export for every face, whose file
-# must hold exactly the in-memory rendering.
+# must hold exactly the in-memory rendering: 1:1, enlarged for slides, and
+# on a page to print.
 #
 #   command_line_test.sh HSV SCREEN_CHECK
 set -euo pipefail
@@ -28,7 +29,8 @@ run() {
 }
 
 run --help
-if [[ $status -eq 0 && -z $err ]] && grep -q -- '--export FILE' <<<"$out" && grep -q -- '--face' <<<"$out"; then
+if [[ $status -eq 0 && -z $err ]] && grep -q -- '--export FILE' <<<"$out" && grep -q -- '--face' <<<"$out" \
+    && grep -q -- '--scale N' <<<"$out" && grep -q -- '--paper' <<<"$out"; then
     pass "--help prints the usage on stdout"
 else
     fail "--help: status $status, stdout: $out, stderr: $err"
@@ -48,6 +50,16 @@ mistakes=(
     "--export picture.png --face XYZW|an unknown face"
     "--face RYGC|a face without an export"
     "picture.png|an argument that is no option"
+    "--scale 2|a scale without an export"
+    "--export picture.png --scale 0|scale 0"
+    "--export picture.png --scale 17|scale 17, above the largest"
+    "--export picture.png --scale x|a scale that is no number"
+    "--export picture.png --scale 2.5|a scale that is no whole number"
+    "--export picture.png --scale -2|a negative scale"
+    "--export picture.pdf --scale 2|a scale for a PDF, whose page sets the size"
+    "--paper letter|a paper without an export"
+    "--export picture.png --paper letter|a paper for a picture"
+    "--export picture.pdf --paper a3|a paper the program does not know"
 )
 for mistake in "${mistakes[@]}"; do
     IFS='|' read -r arguments why <<<"$mistake"
@@ -74,7 +86,7 @@ fi
 # name; the message says which suffixes it writes.
 for name in picture.jpg picture picture.PNG.txt; do
     run --export "$name"
-    if [[ $status -eq 2 && -z $out && $err == *".png, .bmp or .ppm"* && -z $(ls -A "$work/cwd") ]]; then
+    if [[ $status -eq 2 && -z $out && $err == *".png, .bmp, .ppm or .pdf"* && -z $(ls -A "$work/cwd") ]]; then
         pass "$name: status 2, \"$(head -n 1 <<<"$err")\""
     else
         fail "$name: status $status, stdout: $out, stderr: $err, files: $(ls -A "$work/cwd")"
@@ -104,6 +116,81 @@ if [[ $status -eq 0 && ! -s $work/err ]] && QT_QPA_PLATFORM=offscreen "$check" -
 else
     fail "--export -: status $status, stderr: $(cat "$work/err")"
 fi
+
+# Slides: --scale N in every format, each pixel an exact N x N block.
+scaled=("1|png|MRYG|30" "2|bmp|RYGC|90" "4|ppm|YGCB|150" "16|png|GCBM|210" "2|png|CBMR|270" "4|bmp|BMRY|330"
+        "16|ppm|MRYG|30" "1|bmp|RYGC|90" "16|bmp|YGCB|150" "2|ppm|GCBM|210" "4|png|CBMR|270" "1|ppm|BMRY|330")
+for entry in "${scaled[@]}"; do
+    IFS='|' read -r scale suffix face hue <<<"$entry"
+    file=$work/slide-$scale.$suffix
+    run --export "$file" --face "$face" --scale "$scale"
+    if [[ $status -ne 0 || -n $err ]]; then
+        fail "export --scale $scale as .$suffix: status $status, stderr: $err"
+    elif QT_QPA_PLATFORM=offscreen "$check" --file "$file" --face "$hue" --scale "$scale"; then
+        pass "--scale $scale as .$suffix: $((537 * scale)) x $((300 * scale)), every pixel an exact block of face $hue"
+    else
+        fail "--scale $scale as .$suffix differs from the in-memory rendering enlarged"
+    fi
+    rm -f "$file"
+done
+
+# Handouts: one page of the paper asked, the picture in it losslessly, not
+# interpolated, as large as whole blocks allow inside 25 mm margins, and
+# the face's line under it.
+handouts=("a4|595 x 842 pts (A4)|CBMR|270|cyan to blue, blue to magenta, magenta to red"
+          "letter|612 x 792 pts (letter)|MRYG|30|magenta to red, red to yellow, yellow to green")
+for entry in "${handouts[@]}"; do
+    IFS='|' read -r paper size face hue faces <<<"$entry"
+    file=$work/handout-$paper.pdf
+    arguments=(--export "$file" --face "$face")
+    [[ $paper == a4 ]] || arguments+=(--paper "$paper")
+    run "${arguments[@]}"
+    if [[ $status -ne 0 || -n $err || ! -s $file ]]; then
+        fail "export $paper handout: status $status, stderr: $err"
+        continue
+    fi
+    info=$(pdfinfo "$file")
+    if grep -q '^Pages: *1$' <<<"$info" && grep -q "^Page size: *$size\$" <<<"$info"; then
+        pass "the $paper handout is one page of $size"
+    else
+        fail "the $paper handout: $(grep -E '^Page' <<<"$info" | tr '\n' ' ')"
+    fi
+    # page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    read -r -a image <<<"$(pdfimages -list "$file" | tail -n +3)"
+    listed=$(pdfimages -list "$file" | tail -n +3 | wc -l)
+    width=${image[3]:-0}
+    ppi=${image[12]:-1}
+    block=$((width / 537))
+    # The printable width in dots: the page's width in points less 2 x 25 mm.
+    printable=$(awk -v pts="${size%% *}" -v ppi="$ppi" 'BEGIN { printf "%d", (pts / 72 - 50 / 25.4) * ppi }')
+    if [[ $listed -eq 1 && ${image[8]:-} == image && ${image[9]:-} == no && $((width % 537)) -eq 0 \
+          && $((block * 537)) -le $printable && $(((block + 1) * 537)) -gt $printable ]]; then
+        pass "the $paper handout holds one image, lossless (flate) and not interpolated, $block dots a pixel at $ppi ppi: the largest whole block in $printable dots"
+    else
+        fail "the $paper handout's image: $(pdfimages -list "$file" | tail -n +3), printable width $printable dots"
+    fi
+    rm -rf "$work/extracted" && mkdir "$work/extracted"
+    pdfimages -png "$file" "$work/extracted/image"
+    if QT_QPA_PLATFORM=offscreen "$check" --file "$work/extracted/image-000.png" --face "$hue" --scale "$block"; then
+        pass "the $paper handout's image is the picture of face $hue, each pixel an exact $block x $block block"
+    else
+        fail "the $paper handout's image is not the picture enlarged $block times"
+    fi
+    # Rendered at the image's own resolution (pdftocairo: pdftoppm's renderer
+    # smooths images enlarged less than four times, whatever the PDF asks).
+    pdftocairo -r "$ppi" -png -singlefile "$file" "$work/extracted/page"
+    if QT_QPA_PLATFORM=offscreen "$check" --rendered "$work/extracted/page.png" --face "$hue" --scale "$block"; then
+        pass "the $paper page, rendered, shows the picture in exact blocks with a line under it"
+    else
+        fail "the $paper page, rendered, does not show the picture with its line"
+    fi
+    line="Front face $face: $faces (left to right)."
+    if [[ $(pdftotext "$file" - | tr -s '\n' '\n' | sed '/^\f*$/d') == "$line" ]]; then
+        pass "the $paper handout's one line of text: \"$line\""
+    else
+        fail "the $paper handout's text: $(pdftotext "$file" -)"
+    fi
+done
 
 # Every face, and the default, pixel for pixel.
 exports=("|30" "MRYG|30" "RYGC|90" "YGCB|150" "GCBM|210" "CBMR|270" "BMRY|330")

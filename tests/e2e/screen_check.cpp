@@ -2,7 +2,8 @@
 // shows with what the renderers draw in memory.
 //
 //   hsv_screen_check --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]
-//   hsv_screen_check --file PNG --face HUE [--blank]
+//   hsv_screen_check --file PNG --face HUE [--blank] [--scale N]
+//   hsv_screen_check --rendered PNG --face HUE --scale N
 //   hsv_screen_check --window ID --pixels "X,Y X,Y ..."
 //   hsv_screen_check --screenshot PNG --face HUE [--scale F] [--save FILE]
 //
@@ -15,7 +16,10 @@
 // differences printed.
 //
 // --file compares a picture file (an export, a saved or copied picture)
-// with the surface: the same size, every pixel exactly. --pixels prints,
+// with the surface: the same size, every pixel exactly; with --scale N, N
+// times the size, each N x N block exactly one pixel of the surface.
+// --rendered finds the surface as exact N x N blocks anywhere in a rendered
+// page (a PDF made into pixels), and a line of dark text under it. --pixels prints,
 // one per line as #RRGGBB, what the window shows at those points of the
 // drawing surface (at scale 1).
 //
@@ -25,6 +29,7 @@
 // then checked as a captured window is, at a whole scale factor.
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
@@ -53,6 +58,7 @@ struct Options {
     WId window = 0;
     QString file;
     QString screenshot;
+    QString rendered;
     std::vector<QPoint> pixels;
     int face = 30;
     bool blank = false;
@@ -74,6 +80,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.file = argv[++k];
         } else if (arg == "--screenshot" && hasValue) {
             options.screenshot = argv[++k];
+        } else if (arg == "--rendered" && hasValue) {
+            options.rendered = argv[++k];
         } else if (arg == "--pixels" && hasValue) {
             std::istringstream points(argv[++k]);
             int x, y;
@@ -85,7 +93,7 @@ std::optional<Options> Parse(int argc, char** argv) {
             options.save = argv[++k];
         } else if (arg == "--scale" && hasValue) {
             options.scale = std::atof(argv[++k]);
-            if (!(options.scale >= 1 && options.scale <= 4)) return std::nullopt;
+            if (!(options.scale >= 1 && options.scale <= 16)) return std::nullopt;
         } else if (arg == "--wait" && hasValue) {
             options.waitMs = std::atoi(argv[++k]);
         } else if (arg == "--blank") {
@@ -94,9 +102,12 @@ std::optional<Options> Parse(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    const int sources = int(haveWindow) + int(!options.file.isEmpty()) + int(!options.screenshot.isEmpty());
+    const int sources = int(haveWindow) + int(!options.file.isEmpty()) + int(!options.screenshot.isEmpty()) +
+                        int(!options.rendered.isEmpty());
     if (sources != 1) return std::nullopt;
-    if (!options.screenshot.isEmpty() && (options.blank || options.scale != std::floor(options.scale))) return std::nullopt;
+    const bool whole = options.scale == std::floor(options.scale);
+    if ((!options.screenshot.isEmpty() || !options.rendered.isEmpty()) && (options.blank || !whole)) return std::nullopt;
+    if (!options.file.isEmpty() && !whole) return std::nullopt;
     return options;
 }
 
@@ -106,12 +117,12 @@ QImage Expected(const Options& options) {
 
 int Scaled(double scale, int logical) { return static_cast<int>(std::lround(logical * scale)); }
 
-// Differences between the capture's drawing area and the expected surface,
-// counted in screen pixels.
-int SurfaceDifferences(const QImage& capture, const QImage& expected, double scale, bool report,
-                       QPoint origin = kSurfaceOrigin) {
-    const int left = Scaled(scale, origin.x()), top = Scaled(scale, origin.y());
+// Differences between the expected surface and the capture's pixels from
+// (left, top) on, counted in screen pixels; all of them where the capture
+// ends too soon.
+int DifferencesAt(const QImage& capture, const QImage& expected, double scale, bool report, int left, int top) {
     const int width = Scaled(scale, expected.width()), height = Scaled(scale, expected.height());
+    if (!capture.rect().contains(QRect(left, top, width, height))) return width * height;
     const bool whole = scale == std::floor(scale);
     int differences = 0;
     for (int sy = 0; sy < height; ++sy) {
@@ -137,6 +148,30 @@ int SurfaceDifferences(const QImage& capture, const QImage& expected, double sca
     return differences;
 }
 
+// The same for a window's drawing area, at origin in layout pixels.
+int SurfaceDifferences(const QImage& capture, const QImage& expected, double scale, bool report,
+                       QPoint origin = kSurfaceOrigin) {
+    return DifferencesAt(capture, expected, scale, report, Scaled(scale, origin.x()), Scaled(scale, origin.y()));
+}
+
+// Where the surface shows as exact scale x scale blocks in an image: the
+// first place where three pixels of distinct colours of the drawn surface
+// (the plan view's red corner, a blue and a cyan of the side view) line
+// up, and then every pixel.
+std::optional<QPoint> FindSurface(const QImage& shot, const QImage& expected, int scale) {
+    const QPoint anchors[] = {{234, 152}, {60, 200}, {400, 152}};
+    const int width = expected.width() * scale, height = expected.height() * scale;
+    for (int top = 0; top + height <= shot.height(); ++top) {
+        for (int left = 0; left + width <= shot.width(); ++left) {
+            const bool lined = std::all_of(std::begin(anchors), std::end(anchors), [&](QPoint a) {
+                return (shot.pixel(left + a.x() * scale, top + a.y() * scale) & 0xFFFFFF) == (expected.pixel(a) & 0xFFFFFF);
+            });
+            if (lined && DifferencesAt(shot, expected, scale, false, left, top) == 0) return QPoint(left, top);
+        }
+    }
+    return std::nullopt;
+}
+
 QImage Indicator(const QImage& capture, double scale, int row) {
     return capture.copy(Scaled(scale, kIndicatorLeft), Scaled(scale, kIndicatorTop + row * kIndicatorPitch),
                         Scaled(scale, kIndicatorSize), Scaled(scale, kIndicatorSize));
@@ -154,39 +189,56 @@ bool IndicatorsShow(const QImage& capture, double scale, int checkedRow, bool re
 
 }  // namespace
 
-// A picture file must be the surface itself, pixel for pixel.
+// A picture file must be the surface itself, pixel for pixel, or block for
+// block when enlarged.
 int CheckFile(const Options& options, const QImage& expected) {
     const QImage picture = QImage(options.file).convertToFormat(QImage::Format_RGB32);
-    if (picture.size() != expected.size()) {
+    const int scale = static_cast<int>(options.scale);
+    if (picture.size() != expected.size() * scale) {
         std::printf("%s is %dx%d, not %dx%d\n", qPrintable(options.file), picture.width(), picture.height(),
-                    expected.width(), expected.height());
+                    expected.width() * scale, expected.height() * scale);
         return 1;
     }
-    const int differences = SurfaceDifferences(picture, expected, 1, true, QPoint(0, 0));
+    const int differences = DifferencesAt(picture, expected, scale, true, 0, 0);
     if (differences == 0) return 0;
     std::printf("%s, face %d: %d pixels differ\n", qPrintable(options.file), options.face, differences);
     return 1;
 }
 
-// Where the window's client area starts in a screenshot: the one place
-// where three pixels of distinct colours of the drawn surface (the plan
-// view's red corner, a blue and a cyan of the side view) show at the
-// scale, and then every surface pixel.
+// Where the window's client area starts in a screenshot: where its drawing
+// area shows the surface.
 std::optional<QPoint> FindWindow(const QImage& shot, const QImage& expected, int scale) {
-    const QPoint anchors[] = {{234, 152}, {60, 200}, {400, 152}};
-    const int width = expected.width() * scale, height = expected.height() * scale;
-    for (int top = 0; top + height <= shot.height(); ++top) {
-        for (int left = 0; left + width <= shot.width(); ++left) {
-            const bool lined = std::all_of(std::begin(anchors), std::end(anchors), [&](QPoint a) {
-                return (shot.pixel(left + a.x() * scale, top + a.y() * scale) & 0xFFFFFF) == (expected.pixel(a) & 0xFFFFFF);
-            });
-            const QPoint window(left - kSurfaceOrigin.x() * scale, top - kSurfaceOrigin.y() * scale);
-            if (lined && window.x() >= 0 && window.y() >= 0 &&
-                SurfaceDifferences(shot.copy(QRect(window, shot.size())), expected, scale, false) == 0)
-                return window;
-        }
+    const std::optional<QPoint> surface = FindSurface(shot, expected, scale);
+    if (!surface) return std::nullopt;
+    const QPoint window = *surface - kSurfaceOrigin * scale;
+    if (window.x() < 0 || window.y() < 0) return std::nullopt;
+    return window;
+}
+
+// A page rendered at the resolution the handout was made for: the picture
+// as exact blocks, and under it, within three lines, the face's line.
+int CheckRendered(const Options& options, const QImage& expected) {
+    const QImage page = QImage(options.rendered).convertToFormat(QImage::Format_RGB32);
+    if (page.isNull()) {
+        std::printf("%s is not a picture\n", qPrintable(options.rendered));
+        return 1;
     }
-    return std::nullopt;
+    const int scale = static_cast<int>(options.scale);
+    const std::optional<QPoint> at = FindSurface(page, expected, scale);
+    if (!at) {
+        std::printf("%s (%dx%d): the picture of face %d is nowhere as exact %d x %d blocks\n",
+                    qPrintable(options.rendered), page.width(), page.height(), options.face, scale, scale);
+        return 1;
+    }
+    // Three lines of 13 picture pixels, the height of the captions' text.
+    const QRect under = QRect(at->x(), at->y() + expected.height() * scale, expected.width() * scale, 3 * 13 * scale) &
+                        page.rect();
+    int dark = 0;
+    for (int y = under.top(); y <= under.bottom(); ++y)
+        for (int x = under.left(); x <= under.right(); ++x) dark += qGray(page.pixel(x, y)) < 128;
+    std::printf("the picture at (%d, %d) of the page as exact %d x %d blocks; %d dark pixels under it\n", at->x(),
+                at->y(), scale, scale, dark);
+    return dark >= 500 ? 0 : 1;
 }
 
 int CheckScreenshot(const Options& options, const QImage& expected) {
@@ -225,13 +277,16 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: %s --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]\n"
-                     "       %s --file PNG --face HUE [--blank]\n"
+                     "       %s --file PNG --face HUE [--blank] [--scale N]\n"
+                     "       %s --rendered PNG --face HUE --scale N\n"
                      "       %s --window ID --pixels \"X,Y ...\"\n"
                      "       %s --screenshot PNG --face HUE [--scale F] [--save FILE]\n",
-                     argv[0], argv[0], argv[0], argv[0]);
+                     argv[0], argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
+    // A 16x picture or a page at 600 dpi is larger than Qt reads by default.
+    QImageReader::setAllocationLimit(1024);
     if (!options->pixels.empty()) return PrintPixels(*options);
     const QImage expected = Expected(*options);
     if (expected.size() != QSize(537, 300)) {
@@ -240,6 +295,7 @@ int main(int argc, char** argv) {
     }
     if (!options->file.isEmpty()) return CheckFile(*options, expected);
     if (!options->screenshot.isEmpty()) return CheckScreenshot(*options, expected);
+    if (!options->rendered.isEmpty()) return CheckRendered(*options, expected);
     const int checkedRow = (options->face - 30) / 60;
     // The window repaints after its handler returns; give it a moment.
     QImage capture;
