@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gui/whole_scale.h"
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -47,6 +49,7 @@ TApplication::TApplication(const char* programName, Output output) {
         argv_[argc_++] = offscreen;
     }
     argv_[argc_] = nullptr;
+    KeepScaleWhole();
     connecting = true;
     defaultHandler = qInstallMessageHandler(ConnectionMessages);
     app_ = std::make_unique<QApplication>(argc_, argv_);

@@ -1,6 +1,9 @@
 #include "gui/t_form.h"
 
 #include <QEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "gui/accessibility.h"
 #include "gui/window_font.h"
@@ -38,7 +41,10 @@ void TForm::SetTabOrder(std::initializer_list<QWidget*> controls) {
 // when it is first activated.
 void TForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!framed_) FitOuterSize();
+    if (!framed_) {
+        FitOuterSize();
+        KeepOnScreen();
+    }
 }
 
 void TForm::changeEvent(QEvent* event) {
@@ -46,6 +52,7 @@ void TForm::changeEvent(QEvent* event) {
     if (!framed_ && event->type() == QEvent::ActivationChange && isActiveWindow()) {
         framed_ = true;  // from here on the size is the user's
         FitOuterSize();
+        KeepOnScreen();
     }
 }
 
@@ -56,4 +63,17 @@ void TForm::FitOuterSize() {
     const QSize holdsControls(controls.right() + 1, controls.bottom() + 1);
     const QSize client = (outerSize_ - frame).expandedTo(holdsControls);
     if (client != size()) resize(client);
+}
+
+// At a larger scale than the layout's, the window at its place may reach
+// past the screen's edge; it moves in as far as that takes, so that every
+// control stays in reach.
+void TForm::KeepOnScreen() {
+    const QScreen* shown = screen();
+    if (shown == nullptr) return;
+    const QRect available = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QPoint to(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
+                    std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft()) move(to);
 }

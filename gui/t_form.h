@@ -34,6 +34,7 @@ protected:
 
 private:
     void FitOuterSize();
+    void KeepOnScreen();
 
     QSize outerSize_;
     bool framed_ = false;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/screen_pointer.h"
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     // The picture covers what it covers; nothing behind it needs erasing.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -40,7 +42,7 @@ bool TImage::event(QEvent* event) {
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = event->position();
+    const QPointF at = PointerOnScreenPixels(*this).value_or(event->position());
     const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
     if (pixel != pointerPixel_) {
         pointerPixel_ = pixel;

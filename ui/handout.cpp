@@ -50,7 +50,6 @@ QByteArray HandoutPdf(const QImage& picture, const QString& faceLine, QPageSize:
 void PrepareHandoutPrinter(QPrinter& printer) {
     printer.setResolution(kResolution);
     printer.setPageMargins(kMargins, QPageLayout::Millimeter);
-    printer.setDocName("HSV");
     printer.setCreator("hsv");
 }
 

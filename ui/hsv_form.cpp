@@ -194,6 +194,8 @@ void THSV::SavePictureAs() {
 void THSV::PrintPicture() {
     QPrinter printer(QPrinter::HighResolution);
     PrepareHandoutPrinter(printer);
+    // Printed to a file, it is named as Save As names a picture.
+    printer.setDocName(QString("hsv-%1").arg(FDiagrams.DrawnFace().caption));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle("Print");
     if (dialog.exec() != QDialog::Accepted) return;

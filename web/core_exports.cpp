@@ -107,6 +107,10 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_face_chosen_announcement(int index) {
 EMSCRIPTEN_KEEPALIVE const char* hsv_drawn_announcement() {
     return Keep(picture::DrawnAnnouncement(ThePage().diagrams.DrawnFace()));
 }
+// The line a printed page gives under the picture: the face it was drawn with.
+EMSCRIPTEN_KEEPALIVE const char* hsv_printed_face_line() {
+    return Keep(picture::PrintedFaceLine(ThePage().diagrams.DrawnFace()));
+}
 EMSCRIPTEN_KEEPALIVE const char* hsv_diagrams_description() { return picture::kDiagramsDescription; }
 
 }  // extern "C"

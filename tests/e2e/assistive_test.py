@@ -1,7 +1,8 @@
 """Uses hsv in a real X server as a person would, and reads what a screen
 reader reads: the accessibility tree on the AT-SPI bus, the tool tips that
-appear under the real pointer, the clipboard through xclip, and the Save As
-dialog and its messages.
+appear under the real pointer (also at the desktop's fractional scales),
+the clipboard through xclip, the Save As dialog and its messages, and the
+Print dialog printing to a file.
 
     assistive_test.py HSV SCREEN_CHECK
 
@@ -91,6 +92,9 @@ class Program:
         self.window = found[0]
         geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", self.window).split())
         self.x, self.y = int(geometry["X"]), int(geometry["Y"])
+        self.width, self.height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+        # The whole factor the window shows the layout at (751 layout pixels wide).
+        self.scale = max(1, round(self.width / 751))
         self.app = wait_for(self._find_app, timeout=10)
         assert self.app is not None, "hsv did not appear on the accessibility bus"
 
@@ -105,11 +109,15 @@ class Program:
         return None
 
     def click(self, x, y):
-        run("xdotool", "mousemove", "--sync", str(self.x + x), str(self.y + y), "click", "1")
+        """Clicks at (x, y) of the layout, wherever the window's scale puts it."""
+        k = self.scale
+        run("xdotool", "mousemove", "--sync", str(self.x + x * k + k // 2), str(self.y + y * k + k // 2), "click", "1")
 
     def point_at(self, sx, sy):
-        """Moves the pointer over pixel (sx, sy) of the drawing surface."""
-        run("xdotool", "mousemove", "--sync", str(self.x + SURFACE[0] + sx), str(self.y + SURFACE[1] + sy))
+        """Moves the pointer over pixel (sx, sy) of the drawing surface (the middle of its block)."""
+        k = self.scale
+        run("xdotool", "mousemove", "--sync", str(self.x + (SURFACE[0] + sx) * k + k // 2),
+            str(self.y + (SURFACE[1] + sy) * k + k // 2))
 
     def key(self, *keys):
         run("xdotool", "key", "--clearmodifiers", *keys)
@@ -154,11 +162,14 @@ class Program:
     def pixels(self, points):
         """What the window shows at these surface pixels, as #RRGGBB."""
         listed = " ".join(f"{x},{y}" for x, y in points)
-        return run(CHECK, "--window", self.window, "--pixels", listed).split()
+        return run(CHECK, "--window", self.window, "--pixels", listed, "--scale", str(self.scale)).split()
 
-    def surface_matches(self, face, blank=False):
-        args = [CHECK, "--window", self.window, "--face", str(face)] + (["--blank"] if blank else [])
-        return subprocess.run(args, capture_output=True, text=True).returncode == 0
+    def surface_matches(self, face, blank=False, env=None):
+        """Whether the drawing area shows exactly the surface; env puts the
+        checker's captions at the window's factor and font resolution."""
+        args = [CHECK, "--window", self.window, "--face", str(face), "--scale", str(self.scale)]
+        args += ["--blank"] if blank else []
+        return subprocess.run(args, capture_output=True, text=True, env={**os.environ, **(env or {})}).returncode == 0
 
     def exit(self):
         self.click(72, 352)
@@ -169,8 +180,8 @@ class Program:
             return None
 
 
-def file_matches(path, face):
-    return subprocess.run([CHECK, "--file", path, "--face", str(face)], capture_output=True,
+def file_matches(path, face, scale=1):
+    return subprocess.run([CHECK, "--file", path, "--face", str(face), "--scale", str(scale)], capture_output=True,
                           env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).returncode == 0
 
 
@@ -252,6 +263,10 @@ def readout_tests():
 
 # --- Copy and Save As.
 
+# A file dialog's views of the files, which a walk need not enter.
+FILE_VIEWS = (pyatspi.ROLE_TREE, pyatspi.ROLE_TABLE, pyatspi.ROLE_LIST)
+
+
 def focus(hsv):
     run("xdotool", "windowfocus", "--sync", hsv.window)
 
@@ -274,18 +289,46 @@ def copy_and_save_tests():
     dialog = wait_for(lambda: hsv.dialog("Save As"))
     check(dialog is not None, "Ctrl+S opens the Save As dialog")
     suggested = os.path.join(PICTURES, "hsv-MRYG.png")
-    names = [d.queryText().getText(0, -1) for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_TEXT] if dialog else []
+    names = [d.queryText().getText(0, -1) for d in descendants(dialog, FILE_VIEWS)
+             if d.getRole() == pyatspi.ROLE_TEXT] if dialog else []
     check("hsv-MRYG.png" in names, "the dialog suggests hsv-MRYG.png", repr(names))
     hsv.key("Return")
     check(wait_for(lambda: os.path.exists(suggested) and hsv.dialog("Save As") is None) and file_matches(suggested, 30),
           "Enter writes exactly the shown picture to Pictures/hsv-MRYG.png")
+
+    # A size for slides: the dialog's file types name each size; 4x writes
+    # every pixel as an exact 4 x 4 block.
+    focus(hsv)
+    hsv.key("ctrl+s")
+    dialog = wait_for(lambda: hsv.dialog("Save As"))
+    types = wait_for(lambda: next((d for d in descendants(dialog, FILE_VIEWS) if d.getRole() == pyatspi.ROLE_COMBO_BOX
+                                   and (d.name or "").startswith("PNG image")), None)) if dialog else None
+    offered = [d.name for d in descendants(types) if d.getRole() == pyatspi.ROLE_LIST_ITEM] if types else []
+    check(offered == [f"PNG image, {k}x: {537 * k} x {300 * k} (*.png)" for k in (1, 2, 4, 8)],
+          "Save As offers the picture at 1x, 2x, 4x and 8x, each with its size", repr(offered))
+    if types is not None:
+        # Its list opened, as a screen reader opens it, two down and Enter.
+        actions = types.queryAction()
+        actions.doAction([actions.getName(k) for k in range(actions.nActions)].index("ShowMenu"))
+        wait_for(lambda: "expanded" in states(types))
+        hsv.key("Down", "Down", "Return")
+        check(wait_for(lambda: types.name.startswith("PNG image, 4x")) is not None, "two down in its list choose 4x",
+              types.name)
+        # Back in the file name, which has the focus again.
+        hsv.key("ctrl+a")
+        hsv.type("hsv-slide.png")
+        hsv.key("Return")
+        slide = os.path.join(PICTURES, "hsv-slide.png")
+        check(wait_for(lambda: os.path.exists(slide) and hsv.dialog("Save As") is None, timeout=10)
+              and file_matches(slide, 30, 4), "Save As at 4x writes 2148 x 1200, each pixel an exact 4 x 4 block")
 
     # Another face, saved over that file: replaced only once confirmed.
     hsv.click(656, 272)  # BMRY
     hsv.draw()
     hsv.key("ctrl+s")
     dialog = wait_for(lambda: hsv.dialog("Save As"))
-    names = [d.queryText().getText(0, -1) for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_TEXT] if dialog else []
+    names = [d.queryText().getText(0, -1) for d in descendants(dialog, FILE_VIEWS)
+             if d.getRole() == pyatspi.ROLE_TEXT] if dialog else []
     check("hsv-BMRY.png" in names, "after BMRY and Draw the dialog suggests hsv-BMRY.png", repr(names))
     hsv.key("ctrl+a")
     hsv.type("hsv-MRYG.png")
@@ -345,6 +388,96 @@ def failed_save_test():
         check(hsv.exit() == 0, "Exit ends the program")
     finally:
         subprocess.run(["umount", "-l", pictures], capture_output=True)
+
+
+# --- Print, through Qt's own dialog, to a file.
+
+def pdf_facts(path):
+    """What a PDF shows: its page size, its one image's pixels, its text."""
+    folder = tempfile.mkdtemp(dir=work)
+    subprocess.run(["pdfimages", "-png", path, os.path.join(folder, "image")], check=True)
+    images = sorted(os.listdir(folder))
+    pixels = open(os.path.join(folder, images[0]), "rb").read() if len(images) == 1 else None
+    size = next((line for line in run("pdfinfo", path).splitlines() if line.startswith("Page size:")), None)
+    return size, pixels, run("pdftotext", path, "-").strip()
+
+
+def print_test():
+    hsv = Program()
+    focus(hsv)
+    hsv.click(656, 160 + 16)  # GCBM
+    hsv.draw()
+    hsv.key("ctrl+p")
+    dialog = wait_for(lambda: hsv.dialog("Print"))
+    check(dialog is not None, "Ctrl+P opens the Print dialog")
+    if dialog is None:
+        hsv.exit()
+        return
+    field = next((d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_TEXT and d.name == "Output file:"), None)
+    suggested = field.queryText().getText(0, -1) if field else ""
+    check(os.path.basename(suggested) == "hsv-GCBM.pdf", "printed to a file, the page is named hsv-GCBM.pdf", suggested)
+    printed = os.path.join(work, "printed.pdf")
+    if field is not None:
+        field.queryComponent().grabFocus()
+        hsv.key("ctrl+a")
+        hsv.type(printed)
+    button = next(d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON and d.name == "Print")
+    button.queryAction().doAction(0)
+    check(wait_for(lambda: hsv.dialog("Print") is None and os.path.exists(printed), timeout=10) is not None,
+          "Print writes the page to the file named")
+    exported = os.path.join(work, "exported.pdf")
+    subprocess.run([HSV, "--export", exported, "--face", "GCBM"], check=True, capture_output=True,
+                   env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
+    time.sleep(0.5)  # the printer's file is complete once its painter ends
+    got, want = pdf_facts(printed), pdf_facts(exported)
+    check(got == want and want[1] is not None,
+          "the printed page is the one --export writes: its paper, its picture pixel for pixel, its line",
+          f"printed {got[0]}, {got[2]!r}; exported {want[0]}, {want[2]!r}")
+    # Cancel prints nothing.
+    focus(hsv)
+    hsv.key("ctrl+p")
+    check(wait_for(lambda: hsv.dialog("Print")) is not None, "Ctrl+P opens the dialog again")
+    hsv.key("Escape")
+    check(wait_for(lambda: hsv.dialog("Print") is None) is not None and not os.path.exists(
+          os.path.join(os.environ["HOME"], "hsv-GCBM.pdf")), "Escape closes it and prints nothing")
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
+# --- The desktop's fractional scales: a whole factor, the readout true.
+
+def fractional_scale_tests():
+    # The checker is given the factor the program should have rounded to.
+    for setting, environment, dpi, checker in [
+            ("Xft.dpi 144 (150 %)", {}, 144, {}),
+            ("QT_SCREEN_SCALE_FACTORS=1.75", {"QT_SCREEN_SCALE_FACTORS": "1.75"}, None, {"QT_SCREEN_SCALE_FACTORS": "2"})]:
+        if dpi:
+            subprocess.run(["xrdb", "-load", "-"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
+        try:
+            hsv = Program(env=environment)
+            check(hsv.scale == 2 and (hsv.width, hsv.height) == (1502, 822),
+                  f"under {setting} the window shows the layout at a whole 2", f"{hsv.width} x {hsv.height}")
+            screen = run("xdotool", "getdisplaygeometry").split()
+            check(hsv.x >= 0 and hsv.y >= 0 and hsv.x + hsv.width <= int(screen[0])
+                  and hsv.y + hsv.height <= int(screen[1]),
+                  f"under {setting} the whole window is on the {screen[0]} x {screen[1]} screen",
+                  f"at {hsv.x}, {hsv.y}")
+            hsv.click(656, 64 + 16)  # RYGC
+            hsv.draw()
+            checker_env = {"QT_SCALE_FACTOR_ROUNDING_POLICY": "Round", **checker}
+            check(wait_for(lambda: hsv.surface_matches(90, env=checker_env)) is not None,
+                  f"under {setting} RYGC and Draw, clicked at their places, show face 90 in exact 2 x 2 blocks")
+            for sx, sy in [(150, 100), (430, 150)]:
+                hsv.point_at(5, 5)
+                wait_for(lambda: hsv.tool_tip() is None, timeout=2)
+                hsv.point_at(sx, sy)
+                text = wait_for(hsv.tool_tip, timeout=3)
+                match = READOUT.match(text or "")
+                shown = hsv.pixels([(sx, sy), (sx + 1, sy)])
+                check(match is not None and f"#{match[11]}" == shown[0],
+                      f"under {setting} the readout at ({sx}, {sy}) names the colour on screen, {shown[0]}", repr(text))
+            check(hsv.exit() == 0, f"under {setting} Exit ends the program")
+        finally:
+            subprocess.run(["xrdb", "-load", "/dev/null"], check=True)
 
 
 # --- What a screen reader gets.
@@ -465,6 +598,8 @@ try:
     readout_tests()
     copy_and_save_tests()
     failed_save_test()
+    print_test()
+    fractional_scale_tests()
 finally:
     end_children()
     stderr = os.path.join(work, "hsv.stderr")

@@ -14,7 +14,7 @@ check=$2
 out=$3
 mkdir -p "$out"
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xrdb; do
     command -v "$tool" >/dev/null || { echo "desktop test: $tool is not installed"; exit 1; }
 done
 
@@ -62,12 +62,11 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 window=""
 hsv_pid=""
-scale=1        # the Qt scale factor the program runs at
-theme_env=()   # more environment for the program, such as a desktop theme
+scale=1        # the whole scale factor the program's window shows at
+theme_env=()   # more environment for the program, such as a desktop theme or scale
+check_env=()   # the checker's environment for that scale
 start_hsv() {
-    local environment=("${theme_env[@]}")
-    [[ $scale == 1 ]] || environment+=("QT_SCALE_FACTOR=$scale")
-    env "${environment[@]}" "$hsv" 2>>"$work/hsv.stderr" &
+    env "${theme_env[@]}" "$hsv" 2>>"$work/hsv.stderr" &
     hsv_pid=$!
     pids+=("$hsv_pid")
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^HSV$' | head -n 1) || true
@@ -106,9 +105,9 @@ screen_matches() {
     local what=$1; shift
     checks=$((checks + 1))
     local capture=$out/failed-$checks.png
-    # The checker draws its reference captions at the same scale factor,
-    # since the font's hinting follows it.
-    if QT_SCALE_FACTOR=$scale "$check" --window "$window" --scale "$scale" --save "$capture" "$@"; then
+    # The checker draws its reference captions at the same scale factor and
+    # font resolution, since the font's hinting follows them.
+    if env "${check_env[@]}" "$check" --window "$window" --scale "$scale" --save "$capture" "$@"; then
         pass "$what"
         rm -f "$capture"
     else
@@ -145,18 +144,43 @@ xdotool windowfocus --sync "$window"
 xdotool key Return
 expect_exit "Enter at start ends the program (the focus is on Exit)"
 
-# High resolution: the window and its controls scale, the 537 x 300 bitmap is
-# shown with nearest-neighbour scaling (exact 2 x 2 blocks at factor 2, no
-# blending at 1.5), and clicks land on the control under the pointer.
-for scale in 2 1.5; do
+# High resolution: the window and its controls scale by a whole factor,
+# the desktop's fractional scales (set as desktops set them: Xft.dpi in the
+# X resources, or QT_SCREEN_SCALE_FACTORS) rounded to the nearest, so that
+# the 537 x 300 bitmap shows as exact k x k blocks; the window keeps the
+# layout's proportions, and clicks land on the control under the pointer.
+scales=("2|QT_SCALE_FACTOR=2|" "2|QT_SCALE_FACTOR=1.5|" "1|X resources|120" "2|X resources|144"
+        "2|X resources|168" "2|QT_SCREEN_SCALE_FACTORS=1.5|" "1|QT_SCREEN_SCALE_FACTORS=1.25|")
+faces=("RYGC 64 90" "YGCB 112 150" "GCBM 160 210" "CBMR 208 270" "BMRY 256 330" "MRYG 16 30" "GCBM 160 210")
+for k in "${!scales[@]}"; do
+    IFS='|' read -r scale setting dpi <<<"${scales[$k]}"
+    read -r name top hue <<<"${faces[$k]}"
+    # The checker takes the factor the program should have rounded to.
+    check_env=(QT_SCALE_FACTOR_ROUNDING_POLICY=Round)
+    if [[ -n $dpi ]]; then
+        echo "Xft.dpi: $dpi" | xrdb -load -
+        setting="Xft.dpi $dpi"
+        theme_env=()
+    else
+        theme_env=("$setting")
+        check_env+=("${setting%%=*}=$scale")
+    fi
     start_hsv
-    click 656 272  # "BMRY"
-    click 660 340  # "Draw"
-    screen_matches "at scale $scale, BMRY then Draw shows face 330, pixel-exact" --face 330
-    click 72 352   # "Exit"
-    expect_exit "at scale $scale, Exit ends the program"
+    if [[ "$WIDTH,$HEIGHT" == "$((751 * scale)),$((411 * scale))" ]]; then
+        pass "under $setting the window is $WIDTH x $HEIGHT, the layout at a whole $scale"
+    else
+        fail "under $setting the window is $WIDTH x $HEIGHT, not the layout at $scale"
+    fi
+    click 656 $((top + 16))  # the face button
+    click 660 340            # "Draw"
+    screen_matches "under $setting, $name then Draw shows face $hue in exact $scale x $scale blocks" --face "$hue"
+    click 72 352             # "Exit"
+    expect_exit "under $setting, Exit ends the program"
+    xrdb -load /dev/null
 done
 scale=1
+theme_env=()
+check_env=()
 
 # A dark desktop theme through Qt's GTK platform theme: the window follows
 # it, while the drawing area, captions included, stays exactly as under the

@@ -77,8 +77,9 @@ def end_children():
         _wait_or_kill(process)
 
 
-def descendants(accessible):
-    """Every accessible object under this one, depth first."""
+def descendants(accessible, prune=()):
+    """Every accessible object under this one, depth first; below an object
+    whose role is in prune (a file dialog's lists of files), none."""
     try:
         children = [accessible.getChildAtIndex(k) for k in range(accessible.childCount)]
     except Exception:
@@ -87,4 +88,5 @@ def descendants(accessible):
         if child is None:
             continue
         yield child
-        yield from descendants(child)
+        if child.getRole() not in prune:
+            yield from descendants(child, prune)

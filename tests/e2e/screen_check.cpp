@@ -4,7 +4,7 @@
 //   hsv_screen_check --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]
 //   hsv_screen_check --file PNG --face HUE [--blank] [--scale N]
 //   hsv_screen_check --rendered PNG --face HUE --scale N
-//   hsv_screen_check --window ID --pixels "X,Y X,Y ..."
+//   hsv_screen_check --window ID --pixels "X,Y X,Y ..." [--scale N]
 //   hsv_screen_check --screenshot PNG --face HUE [--scale F] [--save FILE]
 //
 // --blank expects the surface as it is before the first Draw. --scale gives
@@ -21,7 +21,7 @@
 // --rendered finds the surface as exact N x N blocks anywhere in a rendered
 // page (a PDF made into pixels), and a line of dark text under it. --pixels prints,
 // one per line as #RRGGBB, what the window shows at those points of the
-// drawing surface (at scale 1).
+// drawing surface (at a whole scale, the top-left of each one's block).
 //
 // --screenshot checks a capture of a whole screen (a Wayland compositor's,
 // where a client cannot read its window back and the shell places it where
@@ -265,7 +265,8 @@ int PrintPixels(const Options& options) {
     const QImage capture =
         QGuiApplication::primaryScreen()->grabWindow(options.window).toImage().convertToFormat(QImage::Format_RGB32);
     for (const QPoint& p : options.pixels) {
-        const QPoint at = p + kSurfaceOrigin;
+        const int scale = static_cast<int>(options.scale);
+        const QPoint at = (p + kSurfaceOrigin) * scale;
         if (!capture.rect().contains(at)) return 1;
         std::printf("#%06X\n", capture.pixel(at) & 0xFFFFFF);
     }
@@ -279,7 +280,7 @@ int main(int argc, char** argv) {
                      "usage: %s --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]\n"
                      "       %s --file PNG --face HUE [--blank] [--scale N]\n"
                      "       %s --rendered PNG --face HUE --scale N\n"
-                     "       %s --window ID --pixels \"X,Y ...\"\n"
+                     "       %s --window ID --pixels \"X,Y ...\" [--scale N]\n"
                      "       %s --screenshot PNG --face HUE [--scale F] [--save FILE]\n",
                      argv[0], argv[0], argv[0], argv[0], argv[0]);
         return 2;

@@ -10,7 +10,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish, loadReference,
+  HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish, loadReference,
 } from "./browser.mjs";
 import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor } from "./engines.mjs";
 
@@ -176,6 +176,17 @@ for (const run of runs) {
       const png = file && decodeScreenshot(readFileSync(join(downloads, file)));
       check(png && png.width === WIDTH && png.height === HEIGHT && Buffer.compare(png.data, picture) === 0,
             `${where}: the saved hsv-${face}.png holds exactly the page's picture`, readdirSync(downloads).join());
+      // At 2x, for a slide: each pixel an exact 2 x 2 block.
+      await engine.evaluate(() => { document.getElementById("save-size").value = "2"; });
+      await press(engine, "#save");
+      await waitFor(engine, (f) => document.getElementById("status").textContent.startsWith(`Saved as ${f} `), `hsv-${face}-2x.png`);
+      let large = null;
+      for (let k = 0; k < 100 && !large; ++k, await sleep(100))
+        large = readdirSync(downloads).find((f) => f === `hsv-${face}-2x.png`) ?? null;
+      const slide = large && decodeScreenshot(readFileSync(join(downloads, large)));
+      check(slide && slide.width === WIDTH * 2 && slide.height === HEIGHT * 2 && blockDifferences(slide, picture, 2, 0, 0) === 0,
+            `${where}: at 2x the saved hsv-${face}-2x.png holds the picture in exact 2 x 2 blocks`, readdirSync(downloads).join());
+      await engine.evaluate(() => { document.getElementById("save-size").value = "1"; });
 
       // --- Full screen and back.
       await press(engine, "#full-screen");

@@ -1,19 +1,22 @@
 // The web edition in a real browser: Debian's Chromium, headless, driven by
 // puppeteer-core. Every diagram pixel of every face against the native
 // build's rendering, the page opened from disk with no request made, the
-// readout, the keyboard probe, the accessibility tree, the saved PNG, the
-// address's face, a device pixel ratio of 2 and the dark colour scheme.
+// readout, the keyboard probe, the accessibility tree, the saved PNG (1:1
+// and enlarged for slides), the address's face, the page printed on A4 and
+// Letter, a device pixel ratio of 2 and the dark colour scheme.
 //
 //   node web_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT]
 //
 // REFERENCE_DIR holds what hsv_web_reference wrote; SCREENSHOT, if given,
 // receives a picture of the page after a Draw.
-import { readFileSync, readdirSync, existsSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { readFileSync, readdirSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, canvasPixels, captionsShow, check, decodePng, diagramDifferences as differencesFrom, finish, launchChromium,
-  loadReference,
+  HEIGHT, WIDTH, blockDifferences, canvasPixels, captionsShow, check, decodePng, decodeScreenshot,
+  diagramDifferences as differencesFrom, finish, launchChromium, loadReference,
 } from "./browser.mjs";
 
 const [site, referenceDir, screenshot] = process.argv.slice(2);
@@ -168,7 +171,23 @@ try {
       check(png.width === WIDTH && png.height === HEIGHT && Buffer.compare(png.data, picture) === 0,
             "the saved PNG holds exactly the page's picture, captions included, no probe ring");
     }
-    // --- Copy: the clipboard where the browser allows it, a plain word where not.
+    // --- Save PNG for slides: the sizes offered, and 4x in exact 4 x 4 blocks.
+    const sizes = await page.$$eval("#save-size option", (all) => all.map((o) => o.textContent));
+    check(JSON.stringify(sizes) === JSON.stringify([1, 2, 4, 8].map((k) => `${k}x, ${WIDTH * k} x ${HEIGHT * k}`)),
+          "Save PNG offers 1x, 2x, 4x and 8x, each with its size", sizes.join(" | "));
+    await page.select("#save-size", "4");
+    await page.click("#save");
+    const slide = join(downloads, `hsv-${face}-4x.png`);
+    for (let k = 0; k < 100 && !existsSync(slide); ++k) await new Promise((r) => setTimeout(r, 100));
+    if (check(existsSync(slide), `at 4x Save PNG downloads hsv-${face}-4x.png`, readdirSync(downloads).join())) {
+      const large = decodeScreenshot(readFileSync(slide));
+      check(large.width === WIDTH * 4 && large.height === HEIGHT * 4 && blockDifferences(large, picture, 4, 0, 0) === 0,
+            "the 4x PNG is 2148 x 1200, each picture pixel an exact 4 x 4 block", `${large.width} x ${large.height}`);
+      check((await text(page, "#status")) === `Saved as hsv-${face}-4x.png (2148 x 1200).`, "and the page says so",
+            await text(page, "#status"));
+    }
+    // --- Copy, with 4x still chosen for Save: the clipboard where the
+    // browser allows it, 1:1, a plain word where not.
     await page.click("#copy");
     await page.waitForFunction(() => /clipboard/.test(document.getElementById("status").textContent));
     const copied = await text(page, "#status");
@@ -206,6 +225,53 @@ try {
     await unknown.click("#draw");
     check(diagramDifferences(await canvasPixels(unknown), "MRYG").differ === 0, "and the page still draws MRYG");
     await unknown.close();
+  }
+
+  // --- On paper, A4 and Letter: the picture across the sheet as one image
+  // that is not to be smoothed, the face named under it, and no control.
+  {
+    const page = await open({ query: "?face=GCBM" });
+    await page.click("#draw");
+    const pixels = await canvasPixels(page);
+    const folder = mkdtempSync(join(tmpdir(), "hsv-print-"));
+    for (const [format, sheetInches] of [["A4", 210 / 25.4], ["Letter", 8.5]]) {
+      const file = join(folder, `${format}.pdf`);
+      writeFileSync(file, await page.pdf({ format }));
+      const run = (tool, ...args) => execFileSync(tool, args, { encoding: "utf8" });
+      const pages = /^Pages:\s+(\d+)/m.exec(run("pdfinfo", file))?.[1];
+      // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+      const images = run("pdfimages", "-list", file).trim().split("\n").slice(2).map((line) => line.trim().split(/\s+/));
+      const [image] = images;
+      const width = Number(image?.[3]), height = Number(image?.[4]), ppi = Number(image?.[12]);
+      // The printable width at the narrowest margins a browser prints with (1 cm).
+      const printable = sheetInches - 2 / 2.54;
+      check(pages === "1" && images.length === 1 && width % WIDTH === 0 && height === (width / WIDTH) * HEIGHT &&
+            image[9] === "no" && width / ppi >= 0.8 * printable,
+            `printed on ${format}: one page, the picture one image marked not to be smoothed, ` +
+            `${(width / ppi).toFixed(2)} of ${printable.toFixed(2)} inches wide`, images.map((i) => i.join(" ")).join("; "));
+      // Chromium's printing passes images through its colour management,
+      // which moves a few channel values by one; none may move further.
+      run("pdfimages", "-png", file, join(folder, format));
+      const embedded = decodeScreenshot(readFileSync(join(folder, `${format}-000.png`)));
+      const k = width / WIDTH;
+      let moved = 0, far = 0;
+      for (let y = 0; y < embedded.height; ++y)
+        for (let x = 0; x < embedded.width; ++x)
+          for (let c = 0; c < 3; ++c) {
+            const d = Math.abs(embedded.data[(y * embedded.width + x) * 4 + c] -
+                               pixels[(Math.floor(y / k) * WIDTH + Math.floor(x / k)) * 4 + c]);
+            moved += d === 1;
+            far += d > 1;
+          }
+      check(embedded.width === width && far === 0 && moved < 0.001 * embedded.width * embedded.height * 3,
+            `printed on ${format}: the image is the canvas's picture in ${k} x ${k} blocks, ` +
+            `${moved} channel values moved by one by the browser's colour management`, `${far} moved further`);
+      const printed = run("pdftotext", file, "-").trim();
+      check(printed === "Front face GCBM: green to cyan, cyan to blue, blue to magenta (left to right).",
+            `printed on ${format}: the face named, and no button, indicator or other line`, JSON.stringify(printed));
+    }
+    rmSync(folder, { recursive: true, force: true });
+    await page.close();
   }
 
   // --- On screen: 1:1 at a device pixel ratio of 1, exact 2 x 2 blocks at 2;

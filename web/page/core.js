@@ -36,6 +36,7 @@
       indicatorName: (face) => text(core._hsv_indicator_name(face)),
       faceChosenAnnouncement: (face) => text(core._hsv_face_chosen_announcement(face)),
       drawnAnnouncement: () => text(core._hsv_drawn_announcement()),
+      printedFaceLine: () => text(core._hsv_printed_face_line()),
       diagramsDescription: () => text(core._hsv_diagrams_description()),
     };
   };

@@ -31,7 +31,7 @@
   const probe = page.startProbe({ picture: $("picture"), readout, core, announce });
   page.startPointer({ picture: $("picture"), readout, core, announce, probe });
   const faces = page.makeFaces({ buttons: $("face-buttons"), indicators: $("indicators"), core, announce });
-  const takeAway = page.startTakeAway({ save: $("save"), copy: $("copy"), status, picture, core });
+  const takeAway = page.startTakeAway({ save: $("save"), size: $("save-size"), copy: $("copy"), status, picture, core });
 
   const layout = page.startLayout({
     window: $("window"), drawing: $("drawing"), picture: $("picture"), controls: $("controls"),
@@ -47,6 +47,7 @@
   // The Draw command: both diagrams afresh, in the canvas when the handler returns.
   $("draw").addEventListener("click", () => {
     picture.draw(faces.chosen());
+    $("printed-face").textContent = core.printedFaceLine();
     drawn = true;
     takeAway.enable();
     announce(core.drawnAnnouncement());

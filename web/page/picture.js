@@ -33,7 +33,26 @@
         context.putImageData(image, 0, 0);
         paintCaptions();
       },
-      png: () => new Promise((resolve) => canvas.toBlob(resolve, "image/png")),
+      // As PNG, scale times larger: each pixel an exact scale x scale
+      // block, copied pixel by pixel, so that no engine's smoothing enters.
+      png(scale = 1) {
+        if (scale === 1) return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+        const source = context.getImageData(0, 0, core.width, core.height).data;
+        const large = document.createElement("canvas");
+        large.width = core.width * scale;
+        large.height = core.height * scale;
+        const largeContext = large.getContext("2d", { alpha: false });
+        const blocks = largeContext.createImageData(large.width, large.height);
+        const row = new Uint32Array(large.width);
+        const target = new Uint32Array(blocks.data.buffer);
+        const pixels = new Uint32Array(source.buffer, source.byteOffset, core.width * core.height);
+        for (let y = 0; y < core.height; ++y) {
+          for (let x = 0; x < core.width; ++x) row.fill(pixels[y * core.width + x], x * scale, (x + 1) * scale);
+          for (let k = 0; k < scale; ++k) target.set(row, (y * scale + k) * large.width);
+        }
+        largeContext.putImageData(blocks, 0, 0);
+        return new Promise((resolve) => large.toBlob(resolve, "image/png"));
+      },
     };
   };
 })((self.hsvPage ??= {}));

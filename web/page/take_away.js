@@ -1,21 +1,24 @@
-// Taking the picture away: Save PNG downloads it, Copy puts it on the
-// clipboard where the browser allows; both the 537 x 300 canvas as it is,
-// whatever the zoom, the probe's ring excluded.
+// Taking the picture away: Save PNG downloads it at the size chosen (1:1,
+// or enlarged in exact blocks for slides), Copy puts it on the clipboard
+// where the browser allows, 1:1; both the canvas as it is, whatever the
+// zoom, the probe's ring excluded.
 "use strict";
 (function (page) {
-  page.startTakeAway = function startTakeAway({ save, copy, status, picture, core }) {
-    const fileName = () => `hsv-${core.faces[core.drawnFace()]}.png`;
+  page.startTakeAway = function startTakeAway({ save, size, copy, status, picture, core }) {
+    const fileName = (scale) => `hsv-${core.faces[core.drawnFace()]}${scale === 1 ? "" : `-${scale}x`}.png`;
 
     save.addEventListener("click", async () => {
-      const url = URL.createObjectURL(await picture.png());
+      const scale = Number(size.value) || 1;
+      const name = fileName(scale);
+      const url = URL.createObjectURL(await picture.png(scale));
       const link = document.createElement("a");
       link.href = url;
-      link.download = fileName();
+      link.download = name;
       document.body.append(link);
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(url), 10000);
-      status.textContent = `Saved as ${fileName()}.`;
+      status.textContent = scale === 1 ? `Saved as ${name}.` : `Saved as ${name} (${core.width * scale} x ${core.height * scale}).`;
     });
 
     copy.addEventListener("click", async () => {
