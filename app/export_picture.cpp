@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "gui/t_application.h"
-#include "picture/descriptions.h"
 #include "ui/handout.h"
 #include "ui/hsv_form.h"
 #include "ui/picture_file.h"

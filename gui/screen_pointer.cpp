@@ -1,4 +1,4 @@
-#include "gui/screen_pointer.h"
+#include "screen_pointer.h"
 
 #include <QGuiApplication>
 #include <QWidget>

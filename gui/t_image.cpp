@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/screen_pointer.h"
+#include "screen_pointer.h"  // private to this layer
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
     // The picture covers what it covers; nothing behind it needs erasing.

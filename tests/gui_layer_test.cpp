@@ -4,6 +4,7 @@
 
 #include "gui/t_bitmap.h"
 #include "gui/t_picture.h"
+#include "gui/whole_scale.h"
 
 namespace {
 
@@ -24,6 +25,28 @@ TEST(Bitmap, IsWhiteWhenNewAndWhereItGrows) {
     bitmap.SetWidth(6);
     EXPECT_EQ(bitmap.Canvas().Pixel(3, 2), 0x000000u) << "resizing keeps the shared pixels";
     EXPECT_EQ(bitmap.Canvas().Pixel(5, 2), 0xFFFFFFu) << "the new part is white";
+}
+
+// The scale variables as desktops and users set them, rounded to whole
+// factors before Qt reads them.
+TEST(WholeScale, RoundsEachFactorOfTheScaleVariables) {
+    const struct {
+        const char* set;
+        const char* rounded;
+        const char* why;
+    } cases[] = {
+        {"1.25", "1", "125 % rounds down"},
+        {"1.5", "2", "150 %: halves round up"},
+        {"1.75", "2", "175 % rounds up"},
+        {"2", "2", "a whole factor stays"},
+        {"2.5", "3", "250 %"},
+        {"0.75", "1", "never below 1"},
+        {"DP-1=1.25;HDMI-1=1.75", "DP-1=1;HDMI-1=2", "per screen, by name"},
+        {"1.5;1", "2;1", "per screen, in order"},
+        {"auto", "auto", "what is no number stays for Qt to judge"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundedScaleFactors(c.set), QByteArray(c.rounded)) << c.set << ": " << c.why;
 }
 
 TEST(Bitmap, WidthSurvivesAZeroHeight) {

@@ -175,7 +175,10 @@ void THSV::SavePictureAs() {
     const QImage picture = Picture();
     QStringList sizes;
     for (const int scale : kSaveScales)
-        sizes << QString("PNG image, %1x: %2 x %3 (*.png)").arg(scale).arg(picture.width() * scale).arg(picture.height() * scale);
+        sizes << QString("PNG image, %1x: %2 x %3 (*.png)")
+                     .arg(scale)
+                     .arg(picture.width() * scale)
+                     .arg(picture.height() * scale);
     QString chosen = sizes.constFirst();
     // The dialog asks before it lets an existing file be chosen.
     const QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, sizes.join(";;"), &chosen);
