@@ -447,15 +447,17 @@ def print_test():
 
 def fractional_scale_tests():
     # The checker is given the factor the program should have rounded to.
-    for setting, environment, dpi, checker in [
-            ("Xft.dpi 144 (150 %)", {}, 144, {}),
-            ("QT_SCREEN_SCALE_FACTORS=1.75", {"QT_SCREEN_SCALE_FACTORS": "1.75"}, None, {"QT_SCREEN_SCALE_FACTORS": "2"})]:
+    for setting, environment, dpi, checker, k in [
+            ("Xft.dpi 120 (125 %)", {}, 120, {}, 1),
+            ("Xft.dpi 144 (150 %)", {}, 144, {}, 2),
+            ("Xft.dpi 168 (175 %)", {}, 168, {}, 2),
+            ("QT_SCREEN_SCALE_FACTORS=1.5", {"QT_SCREEN_SCALE_FACTORS": "1.5"}, None, {"QT_SCREEN_SCALE_FACTORS": "2"}, 2)]:
         if dpi:
             subprocess.run(["xrdb", "-load", "-"], input=f"Xft.dpi: {dpi}\n", text=True, check=True)
         try:
             hsv = Program(env=environment)
-            check(hsv.scale == 2 and (hsv.width, hsv.height) == (1502, 822),
-                  f"under {setting} the window shows the layout at a whole 2", f"{hsv.width} x {hsv.height}")
+            check(hsv.scale == k and (hsv.width, hsv.height) == (751 * k, 411 * k),
+                  f"under {setting} the window shows the layout at a whole {k}", f"{hsv.width} x {hsv.height}")
             screen = run("xdotool", "getdisplaygeometry").split()
             check(hsv.x >= 0 and hsv.y >= 0 and hsv.x + hsv.width <= int(screen[0])
                   and hsv.y + hsv.height <= int(screen[1]),
@@ -465,14 +467,14 @@ def fractional_scale_tests():
             hsv.draw()
             checker_env = {"QT_SCALE_FACTOR_ROUNDING_POLICY": "Round", **checker}
             check(wait_for(lambda: hsv.surface_matches(90, env=checker_env)) is not None,
-                  f"under {setting} RYGC and Draw, clicked at their places, show face 90 in exact 2 x 2 blocks")
+                  f"under {setting} RYGC and Draw, clicked at their places, show face 90 in exact {k} x {k} blocks")
             for sx, sy in [(150, 100), (430, 150)]:
                 hsv.point_at(5, 5)
                 wait_for(lambda: hsv.tool_tip() is None, timeout=2)
                 hsv.point_at(sx, sy)
                 text = wait_for(hsv.tool_tip, timeout=3)
                 match = READOUT.match(text or "")
-                shown = hsv.pixels([(sx, sy), (sx + 1, sy)])
+                shown = hsv.pixels([(sx, sy)])
                 check(match is not None and f"#{match[11]}" == shown[0],
                       f"under {setting} the readout at ({sx}, {sy}) names the colour on screen, {shown[0]}", repr(text))
             check(hsv.exit() == 0, f"under {setting} Exit ends the program")
