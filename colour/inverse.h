@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace colour {
+
+// The conversions read backwards: an 8-bit RGB colour as the hexcone's and
+// the double hexcone's coordinates, by the standard inverses. Hue in
+// degrees, 0 <= H < 360 (red 0, yellow 60, green 120 ...), and 0 where
+// there is none (greys); every other coordinate from 0 to 1. Converted
+// forward again, each channel comes back within one step of truncation.
+struct HsvCoordinates {
+    double hue;
+    double saturation;
+    double value;
+};
+struct HlsCoordinates {
+    double hue;
+    double lightness;
+    double saturation;
+};
+
+HsvCoordinates RgbToHsv(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+HlsCoordinates RgbToHls(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+}  // namespace colour
