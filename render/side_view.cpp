@@ -89,6 +89,20 @@ colour::TColor ColourOf(Extended hue, double L, double S) {
 
 std::int64_t SideViewDepth(int l) { return extended::Round(l * kDepthFactor); }
 
+SidePixel SideViewPixelOf(const SidePoint& point) {
+    const Level level = LevelAt(point.l);
+    const std::int64_t K = HalfOffset(point.j);
+    const int x = point.face == Face::Left ? LeftX(level, K) : point.face == Face::Right ? RightX(level, K) : kFrontX + point.j;
+    return {x, point.cone == Cone::Lower ? level.lowerY : level.upperY};
+}
+
+double SideViewHueOf(const SidePoint& point, std::int32_t frontFaceHue) {
+    const Hues hues = HuesAt(AngleAt(point.j, SideViewDepth(point.l)), frontFaceHue);
+    return static_cast<double>(point.face == Face::Left ? hues.left : point.face == Face::Right ? hues.right : hues.front);
+}
+
+double SideViewSaturationOf(int l, int j) { return SaturationAt(j, SideViewDepth(l)); }
+
 void DrawSideView(Surface& surface, const std::int32_t& frontFaceHue) {
     // Level by level from the tips outwards, offsets left to right, and the
     // six pixels of a point in a fixed order: neighbouring offsets and the two

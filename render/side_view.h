@@ -32,6 +32,26 @@ struct SideSample {
     colour::TColor colour;
 };
 
+// One point of the side view as the drawing walks it: level l (1 to 58)
+// from the cone's tip, offset j across the face (|j| < l), and which cone
+// and face it is drawn on.
+struct SidePoint {
+    int l;
+    int j;
+    Cone cone;
+    Face face;
+};
+struct SidePixel {
+    int x;
+    int y;
+};
+// Where the drawing writes the point (a later write may cover it).
+SidePixel SideViewPixelOf(const SidePoint& point);
+// The hue the drawing gives the point for this front face, and the
+// saturation it gives every face at that level and offset.
+double SideViewHueOf(const SidePoint& point, std::int32_t frontFaceHue);
+double SideViewSaturationOf(int l, int j);
+
 // The pixel (x, y) as DrawSideView leaves it for this front face, or
 // nothing where it paints nothing. Of the writes that overlap there, the
 // last one in drawing order is the one described.

@@ -1,0 +1,196 @@
+#include "picture/colour_place.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "colour/inverse.h"
+#include "render/plan_view.h"
+#include "render/side_view.h"
+
+namespace picture {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kWidestLevel = 58;
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// As the readout writes it: 1 for full value, four decimals below.
+std::string Value(double value) { return value == 1 ? "1" : Fixed(value, 4); }
+
+std::string Pixel(int x, int y) { return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+const char* const kDegree = "\u00B0";
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<Rgb> Hexadecimal(std::string_view digits) {
+    if (digits.size() != 3 && digits.size() != 6) return std::nullopt;
+    int values[6];
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(digits[k])));
+        if (c >= '0' && c <= '9') values[k] = c - '0';
+        else if (c >= 'a' && c <= 'f') values[k] = c - 'a' + 10;
+        else return std::nullopt;
+    }
+    const auto channel = [&](int k) {
+        return static_cast<std::uint8_t>(digits.size() == 3 ? values[k] * 17 : values[2 * k] * 16 + values[2 * k + 1]);
+    };
+    return Rgb{channel(0), channel(1), channel(2)};
+}
+
+// Three whole numbers from 0 to 255, apart by spaces or commas.
+std::optional<Rgb> ThreeNumbers(std::string_view text) {
+    std::vector<int> numbers;
+    std::size_t k = 0;
+    while (k < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[k])) || text[k] == ',') {
+            ++k;
+            continue;
+        }
+        if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
+        int value = 0, digits = 0;
+        for (; k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); ++k, ++digits) value = value * 10 + (text[k] - '0');
+        if (digits > 3 || value > 255) return std::nullopt;
+        numbers.push_back(value);
+    }
+    if (numbers.size() != 3) return std::nullopt;
+    return Rgb{static_cast<std::uint8_t>(numbers[0]), static_cast<std::uint8_t>(numbers[1]),
+               static_cast<std::uint8_t>(numbers[2])};
+}
+
+// The angle between two hues, 0 to 180 degrees.
+double HueDistance(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return d > 180 ? 360 - d : d;
+}
+
+// The hue relative to the front face's centre, -180 (inclusive) to 180.
+double RelativeHue(double hue, std::int32_t frontFaceHue) {
+    double d = std::fmod(hue - frontFaceHue, 360.0);
+    if (d < -180) d += 360;
+    if (d >= 180) d -= 360;
+    return d;
+}
+
+}  // namespace
+
+ColourEntry ParseColour(std::string_view text) {
+    const std::string_view entry = Trimmed(text);
+    std::optional<Rgb> colour;
+    if (!entry.empty() && entry.front() == '#') colour = Hexadecimal(entry.substr(1));
+    if (!colour) colour = ThreeNumbers(entry);
+    if (!colour && entry.size() == 6) colour = Hexadecimal(entry);
+    if (!colour) colour = ColourByName(entry);
+    if (colour) return {colour, ""};
+    return {std::nullopt,
+            "A colour is #RRGGBB, RRGGBB or #RGB in hexadecimal, three numbers R G B from 0 to 255, or a "
+            "colour's name such as orange or teal."};
+}
+
+PlanPlace PlaceInPlanView(Rgb colour, int imageHeight) {
+    const colour::HsvCoordinates hsv = colour::RgbToHsv(colour.r, colour.g, colour.b);
+    // The drawing's own rule: the angle the hue, the distance 115 S.
+    const double angle = hsv.hue * kPi / 180, distance = 115 * hsv.saturation;
+    const int j = static_cast<int>(std::lround(distance * std::cos(angle)));
+    const int i = static_cast<int>(std::lround(distance * std::sin(angle)));
+    const int x = j + 120, y = imageHeight / 2 - i;
+    return {hsv.hue, hsv.saturation, hsv.value, x, y, render::PlanViewAt(x, y, imageHeight).has_value()};
+}
+
+std::string PlanPlaceWords(const PlanPlace& place) {
+    std::string words = "Tloris: H " + Fixed(place.hue, 2) + kDegree + ", S " + Fixed(place.saturation, 4) + ", V " +
+                        Value(place.value) + ", at " + Pixel(place.x, place.y) + ": ";
+    const bool darker = place.value < 1;
+    if (!place.inHexagon)
+        return words + "outside the hexagon drawn, whose edge at this hue is nearer the centre" +
+               (darker ? "; it is darker than the top face, too." : ".");
+    if (darker) return words + "darker than the top face, which shows its hue and saturation there at full value.";
+    return words + "the drawing paints it there.";
+}
+
+SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
+    const colour::HlsCoordinates hls = colour::RgbToHls(colour.r, colour.g, colour.b);
+    SidePlace place{hls.hue, hls.lightness, hls.saturation, SidePlace::Where::OnFace};
+    place.grey = hls.saturation == 0;
+    const bool lower = hls.lightness <= 0.5;
+    const int l = static_cast<int>(std::lround(115 * (lower ? hls.lightness : 1 - hls.lightness)));
+    if (l < 1) {
+        place.where = lower ? SidePlace::Where::BottomTip : SidePlace::Where::TopTip;
+        return place;
+    }
+    // A grey lies on the axis, behind the front face's centre.
+    const double relative = place.grey ? 0 : RelativeHue(hls.hue, frontFaceHue);
+    render::Face face;
+    if (relative > 90 || relative < -90) {
+        place.where = SidePlace::Where::FarSide;
+        // The face whose centre is nearest the hue.
+        const int row = static_cast<int>(std::lround((hls.hue - 30) / 60)) % 6;
+        place.toFront = FaceByHue(30 + 60 * ((row + 6) % 6));
+        return place;
+    }
+    face = relative > 30 ? render::Face::Right : relative < -30 ? render::Face::Left : render::Face::Front;
+    const render::Cone cone = lower ? render::Cone::Lower : render::Cone::Upper;
+    // The offset at this level whose hue, as the drawing works it out, is
+    // nearest the colour's.
+    int best = 0;
+    double nearest = 1e9;
+    for (int j = place.grey ? 0 : 1 - l; j <= (place.grey ? 0 : l - 1); ++j) {
+        const double distance = HueDistance(render::SideViewHueOf({l, j, cone, face}, frontFaceHue), hls.hue);
+        if (distance < nearest) {
+            nearest = distance;
+            best = j;
+        }
+    }
+    const render::SidePixel pixel = render::SideViewPixelOf({l, best, cone, face});
+    place.x = pixel.x;
+    place.y = pixel.y;
+    place.cone = lower ? "lower cone" : "upper cone";
+    place.face = face == render::Face::Left ? "left face" : face == render::Face::Right ? "right face" : "front face";
+    place.faceSaturation = render::SideViewSaturationOf(l, best);
+    // Within a step of the face's saturation (one pixel over 115, as much as
+    // the colour's 8-bit channels leave uncertain), the colour is on it.
+    const double step = 1.0 / 115;
+    place.where = std::fabs(place.faceSaturation - hls.saturation) <= step ? SidePlace::Where::OnFace
+                  : place.faceSaturation > hls.saturation                 ? SidePlace::Where::InsideTheSolid
+                                                                          : SidePlace::Where::OutsideTheSolid;
+    return place;
+}
+
+std::string SidePlaceWords(const SidePlace& place) {
+    std::string words = "Stranski ris: H " + Fixed(place.hue, 2) + kDegree + ", L " + Fixed(place.lightness, 4) +
+                        ", S " + Fixed(place.saturation, 4);
+    switch (place.where) {
+    case SidePlace::Where::BottomTip:
+        return words + ": at the bottom tip, black, which is not painted.";
+    case SidePlace::Where::TopTip:
+        return words + ": at the top tip, white, which is not painted.";
+    case SidePlace::Where::FarSide:
+        return words + ": on the far side of the double hexcone; " + place.toFront->caption +
+               " brings its face to the front.";
+    default:
+        break;
+    }
+    words += ", at " + Pixel(place.x, place.y) + ", " + place.cone + ", " + place.face + ": ";
+    if (place.grey) return words + "a grey, on the axis behind the face.";
+    const std::string there = "the face there has S " + Fixed(place.faceSaturation, 4);
+    switch (place.where) {
+    case SidePlace::Where::OnFace: return words + "on the face.";
+    case SidePlace::Where::InsideTheSolid: return words + "inside the double hexcone, behind the face (" + there + ").";
+    default: return words + "outside the double hexcone (" + there + ").";
+    }
+}
+
+}  // namespace picture

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "picture/colour_names.h"
+#include "picture/faces.h"
+
+namespace picture {
+
+// A colour as a user writes it: #RRGGBB, RRGGBB or #RGB in hexadecimal,
+// three whole numbers R G B from 0 to 255, or a CSS colour name. Either the
+// colour, or the one sentence that says what is accepted.
+struct ColourEntry {
+    std::optional<Rgb> colour;
+    std::string problem;
+};
+ColourEntry ParseColour(std::string_view text);
+
+// Where a colour lies in the plan view: the hexcone's H, S and V of it,
+// and the pixel of the plan point at its hue and saturation (the angle its
+// hue, the distance 115 S), which the drawing paints only inside the
+// hexagon. The plan view is all at V = 1.
+struct PlanPlace {
+    double hue;
+    double saturation;
+    double value;
+    int x;
+    int y;
+    bool inHexagon;
+};
+PlanPlace PlaceInPlanView(Rgb colour, int imageHeight);
+std::string PlanPlaceWords(const PlanPlace& place);
+
+// Where a colour lies in the side view drawn with this front face: the
+// double hexcone's H, L and S of it, and on the face in view whose hues
+// hold its hue, the point at its level whose hue is its hue. No point for
+// a hue on the far side (toFront names the face button that brings it
+// round) or at a tip, which is not painted.
+struct SidePlace {
+    enum class Where { OnFace, InsideTheSolid, OutsideTheSolid, FarSide, BottomTip, TopTip };
+    double hue;
+    double lightness;
+    double saturation;
+    Where where;
+    int x = 0;  // the point's pixel, where there is a point
+    int y = 0;
+    const char* cone = "";  // "lower cone", "upper cone"
+    const char* face = "";  // "left face", "front face", "right face"
+    double faceSaturation = 0;  // the S the face is drawn with there
+    const FaceChoice* toFront = nullptr;
+    bool grey = false;  // no hue: on the axis
+};
+SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue);
+std::string SidePlaceWords(const SidePlace& place);
+
+}  // namespace picture
