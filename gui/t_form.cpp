@@ -1,6 +1,7 @@
 #include "gui/t_form.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -67,10 +68,11 @@ void TForm::FitOuterSize() {
 
 // At a larger scale than the layout's, the window at its place may reach
 // past the screen's edge; it moves in as far as that takes, so that every
-// control stays in reach.
+// control stays in reach. On Wayland the compositor places windows, and a
+// program cannot.
 void TForm::KeepOnScreen() {
     const QScreen* shown = screen();
-    if (shown == nullptr) return;
+    if (shown == nullptr || QGuiApplication::platformName().startsWith("wayland")) return;
     const QRect available = shown->availableGeometry();
     const QRect frame = frameGeometry();
     const QPoint to(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())),
