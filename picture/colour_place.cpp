@@ -144,14 +144,21 @@ SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
     face = relative > 30 ? render::Face::Right : relative < -30 ? render::Face::Left : render::Face::Front;
     const render::Cone cone = lower ? render::Cone::Lower : render::Cone::Upper;
     // The offset at this level whose hue, as the drawing works it out, is
-    // nearest the colour's.
+    // nearest the colour's: the face's hue grows with the arc tangent of
+    // the offset over the depth, so the offset is about the depth times the
+    // tangent of the hue's angle from the face's centre, and the nearest is
+    // that one or a neighbour.
+    const double fromCentre = relative - (face == render::Face::Right ? 60 : face == render::Face::Left ? -60 : 0);
+    const double depth = static_cast<double>(render::SideViewDepth(l));
+    const int estimate = static_cast<int>(std::lround(depth * std::tan(fromCentre * kPi / 180)));
     int best = 0;
     double nearest = 1e9;
-    for (int j = place.grey ? 0 : 1 - l; j <= (place.grey ? 0 : l - 1); ++j) {
-        const double distance = HueDistance(render::SideViewHueOf({l, j, cone, face}, frontFaceHue), hls.hue);
+    for (int j = estimate - 1; !place.grey && j <= estimate + 1; ++j) {
+        const int offset = std::clamp(j, 1 - l, l - 1);
+        const double distance = HueDistance(render::SideViewHueOf({l, offset, cone, face}, frontFaceHue), hls.hue);
         if (distance < nearest) {
             nearest = distance;
-            best = j;
+            best = offset;
         }
     }
     const render::SidePixel pixel = render::SideViewPixelOf({l, best, cone, face});
