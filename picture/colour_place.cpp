@@ -15,7 +15,6 @@ namespace picture {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kWidestLevel = 58;
 
 std::string Fixed(double value, int decimals) {
     char text[32];
