@@ -215,14 +215,18 @@ std::optional<QPoint> FindWindow(const QImage& shot, const QImage& expected, int
     return window;
 }
 
+// A picture file in the checker's format; a null image, said, where it is none.
+QImage PictureFile(const QString& path) {
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) std::printf("%s is not a picture\n", qPrintable(path));
+    return picture;
+}
+
 // A page rendered at the resolution the handout was made for: the picture
 // as exact blocks, and under it, within three lines, the face's line.
 int CheckRendered(const Options& options, const QImage& expected) {
-    const QImage page = QImage(options.rendered).convertToFormat(QImage::Format_RGB32);
-    if (page.isNull()) {
-        std::printf("%s is not a picture\n", qPrintable(options.rendered));
-        return 1;
-    }
+    const QImage page = PictureFile(options.rendered);
+    if (page.isNull()) return 1;
     const int scale = static_cast<int>(options.scale);
     const std::optional<QPoint> at = FindSurface(page, expected, scale);
     if (!at) {
@@ -242,11 +246,8 @@ int CheckRendered(const Options& options, const QImage& expected) {
 }
 
 int CheckScreenshot(const Options& options, const QImage& expected) {
-    const QImage shot = QImage(options.screenshot).convertToFormat(QImage::Format_RGB32);
-    if (shot.isNull()) {
-        std::printf("%s is not a picture\n", qPrintable(options.screenshot));
-        return 1;
-    }
+    const QImage shot = PictureFile(options.screenshot);
+    if (shot.isNull()) return 1;
     const int scale = static_cast<int>(options.scale);
     const std::optional<QPoint> window = FindWindow(shot, expected, scale);
     if (!window) {
