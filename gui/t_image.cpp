@@ -112,8 +112,28 @@ void TImage::paintEvent(QPaintEvent* event) {
     if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
     for (const QRect& uncovered : QRegion(area).subtracted(QRegion(image.rect())))
         painter.fillRect(uncovered, palette().window());
+    PaintMarks(painter);
     if (hasFocus()) PaintFocus(painter);
     Canvas().AcknowledgeChange();
+}
+
+void TImage::SetMarks(std::vector<QPoint> marks) {
+    if (marks == marks_) return;
+    const auto around = [](QPoint p) { return QRect(p - QPoint(6, 6), QSize(13, 13)); };
+    for (const QPoint& p : marks_) update(around(p));
+    marks_ = std::move(marks);
+    for (const QPoint& p : marks_) update(around(p));
+}
+
+void TImage::PaintMarks(QPainter& painter) {
+    const QRect picture(0, 0, picture_.Bitmap().Width(), picture_.Bitmap().Height());
+    for (const QPoint& p : marks_) {
+        for (const auto& [radius, colour] : {std::pair{6, Qt::white}, std::pair{5, Qt::black}, std::pair{4, Qt::white}}) {
+            const QRect outer(p - QPoint(radius, radius), p + QPoint(radius, radius));
+            const QRegion band = QRegion(outer).subtracted(QRegion(outer.adjusted(1, 1, -1, -1)));
+            for (const QRect& r : band & QRegion(picture)) painter.fillRect(r, colour);
+        }
+    }
 }
 
 void TImage::PaintFocus(QPainter& painter) {

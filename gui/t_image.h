@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "gui/t_picture.h"
 
@@ -35,6 +36,12 @@ public:
     // Called whenever the probe moves, appears or goes (with nothing).
     std::function<void(std::optional<QPoint> probe)> OnProbe;
 
+    // Points of the picture marked on screen, never in the picture: each
+    // with square rings of white, black and white 4, 5 and 6 pixels out,
+    // visible on any colour, the marked pixel and its neighbours in view.
+    void SetMarks(std::vector<QPoint> marks);
+    const std::vector<QPoint>& Marks() const { return marks_; }
+
 protected:
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -48,9 +55,11 @@ private:
     void ShowHint(QPoint pixel, QPoint global);
     void MoveProbe(std::optional<QPoint> probe);
     void PaintFocus(QPainter& painter);
+    void PaintMarks(QPainter& painter);
 
     TPicture picture_;
     QPoint pointerPixel_{-1, -1};
     std::optional<QPoint> probeHome_;
     std::optional<QPoint> probe_;
+    std::vector<QPoint> marks_;
 };

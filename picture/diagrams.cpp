@@ -29,6 +29,14 @@ std::string Diagrams::ProbeReadout(int x, int y) const {
     return readout;
 }
 
+Diagrams::Found Diagrams::Find(Rgb colour) const {
+    const PlanPlace plan = PlaceInPlanView(colour, imageHeight_);
+    const SidePlace side = PlaceInSideView(colour, DrawnFace().hue);
+    using Where = SidePlace::Where;
+    const bool marked = side.where != Where::FarSide && side.where != Where::BottomTip && side.where != Where::TopTip;
+    return {plan, side, marked, PlanPlaceWords(plan) + "\n" + SidePlaceWords(side)};
+}
+
 std::string OneLine(const std::string& text) {
     std::string line;
     line.reserve(text.size() + 8);

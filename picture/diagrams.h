@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "picture/colour_place.h"
 #include "picture/faces.h"
 #include "render/surface.h"
 
@@ -48,6 +49,16 @@ public:
     // What a probe at (x, y) says: the readout, or where it is when it is over
     // no diagram, or that nothing is drawn yet.
     std::string ProbeReadout(int x, int y) const;
+
+    // Where a colour lies in each diagram, the side view's with the face of
+    // the last Draw (the first face before any).
+    struct Found {
+        PlanPlace plan;
+        SidePlace side;
+        bool sideMarked;  // whether the side view has a point for it
+        std::string words;  // two lines: the plan view's, the side view's
+    };
+    Found Find(Rgb colour) const;
 
 private:
     int imageHeight_;

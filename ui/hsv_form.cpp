@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "picture/descriptions.h"
+#include "ui/find_colour_dialog.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
 
@@ -97,6 +98,14 @@ THSV::THSV() {
     Command(Image, "Copy", QKeySequence::Copy, [this] { CopyPicture(); });
     Command(Image, "Save As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
     Command(Image, "Print\u2026", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
+    Command(Image, "Find a colour\u2026", QKeySequence::Find, [this] { FindColour(); });
+    // Escape takes a found colour's marks away (an action of the window, not
+    // of the menu).
+    auto* forget = new QAction(this);
+    forget->setShortcut(Qt::Key_Escape);
+    forget->setShortcutContext(Qt::WindowShortcut);
+    connect(forget, &QAction::triggered, this, [this] { ShowColour(std::nullopt); });
+    addAction(forget);
     Image->PixelHint = [this](QPoint pixel) { return Readout(pixel); };
     // The keyboard's way to the readout: the probe starts on the plan view's centre.
     Image->EnableProbe(QPoint(120, Image->height() / 2));
@@ -131,6 +140,8 @@ void THSV::FormCreate(TObject*) {
 // when it repaints after this handler returns.
 void THSV::Button1Click(TObject*) {
     FDiagrams.Draw(Image->Canvas(), FrontFaceHue);
+    // A found colour's side-view mark follows the face just drawn.
+    if (FFound) ShowColour(FFound, false);
     Announce(picture::DrawnAnnouncement(FDiagrams.DrawnFace()));
 }
 
@@ -208,11 +219,40 @@ void THSV::PrintPicture() {
         QMessageBox::warning(this, "Print", "The picture could not be printed: the printer did not take the page.");
 }
 
+void THSV::FindColour() {
+    FindColourDialog dialog(this);
+    const std::optional<picture::Rgb> before = FFound;
+    dialog.OnPreview = [&](std::optional<picture::Rgb> colour) { ShowColour(colour ? colour : before, false); };
+    if (dialog.exec() == QDialog::Accepted)
+        ShowColour(dialog.Colour());
+    else
+        ShowColour(before, false);
+}
+
+void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
+    FFound = colour;
+    if (!colour) {
+        FFoundWords.clear();
+        Image->SetMarks({});
+    } else {
+        const picture::Diagrams::Found found = FDiagrams.Find(*colour);
+        std::vector<QPoint> marks{QPoint(found.plan.x, found.plan.y)};
+        if (found.sideMarked) marks.emplace_back(found.side.x, found.side.y);
+        Image->SetMarks(std::move(marks));
+        FFoundWords = found.words;
+    }
+    if (!Image->Probe()) Describe(Image, "Diagrams", QString::fromStdString(DiagramsDescription()));
+    if (announce && colour) Announce(picture::OneLine(FFoundWords));
+}
+
+// While a colour is found, the drawing area says where it lies.
+std::string THSV::DiagramsDescription() const { return FFound ? FFoundWords : picture::kDiagramsDescription; }
+
 // While the probe is out, the drawing area's description is its readout,
 // which a screen reader speaks as it changes.
 void THSV::DescribeProbe(std::optional<QPoint> probe) {
     if (!probe) {
-        Describe(Image, "Diagrams", picture::kDiagramsDescription);
+        Describe(Image, "Diagrams", QString::fromStdString(DiagramsDescription()));
         return;
     }
     // Set even when unchanged (the probe held against an edge), so that

@@ -69,6 +69,11 @@ private:
     void CopyPicture();
     void SavePictureAs();
     void PrintPicture();
+    void FindColour();
+    // Marks where the colour lies in both diagrams and says so; nothing
+    // takes the marks away. announce: whether a screen reader hears it.
+    void ShowColour(std::optional<picture::Rgb> colour, bool announce = true);
+    std::string DiagramsDescription() const;
     void ShowFrontFace(std::int32_t hue, const TRadioButton* indicator);
     void DescribeProbe(std::optional<QPoint> probe);
     void DescribeControls();
@@ -81,6 +86,9 @@ private:
     picture::Diagrams FDiagrams;
     // What a screen reader is told besides what it reads off the controls.
     Announcer* FAnnouncer;
+    // The colour found, whose marks stay until Escape.
+    std::optional<picture::Rgb> FFound;
+    std::string FFoundWords;
 };
 
 // The main window, created at start-up.

@@ -164,11 +164,13 @@ class Program:
         listed = " ".join(f"{x},{y}" for x, y in points)
         return run(CHECK, "--window", self.window, "--pixels", listed, "--scale", str(self.scale)).split()
 
-    def surface_matches(self, face, blank=False, env=None):
-        """Whether the drawing area shows exactly the surface; env puts the
-        checker's captions at the window's factor and font resolution."""
+    def surface_matches(self, face, blank=False, env=None, marks=()):
+        """Whether the drawing area shows exactly the surface, with a found
+        colour's marks at these pixels; env puts the checker's captions at
+        the window's factor and font resolution."""
         args = [CHECK, "--window", self.window, "--face", str(face), "--scale", str(self.scale)]
         args += ["--blank"] if blank else []
+        args += ["--marks", " ".join(f"{x},{y}" for x, y in marks)] if marks else []
         return subprocess.run(args, capture_output=True, text=True, env={**os.environ, **(env or {})}).returncode == 0
 
     def exit(self):
@@ -390,6 +392,80 @@ def failed_save_test():
         subprocess.run(["umount", "-l", pictures], capture_output=True)
 
 
+# --- Where is this colour? Typed, refused, found, chosen, taken away.
+
+def find_colour_test():
+    hsv = Program()
+    focus(hsv)
+    hsv.draw()
+    image = hsv.control("Diagrams")
+    described = image.description
+    hsv.key("ctrl+f")
+    dialog = wait_for(lambda: hsv.dialog("Find a colour"))
+    if not check(dialog is not None, "Ctrl+F opens Find a colour"):
+        hsv.exit()
+        return
+    hsv.type("blurple")
+    hsv.key("Return")
+    said = wait_for(lambda: next((d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL
+                                  and "#RRGGBB" in (d.name or "")), None))
+    check(said is not None and hsv.dialog("Find a colour") is not None and image.description == described,
+          "a colour that is none gets one sentence of what is accepted, the dialog stays and nothing else changes", said)
+    hsv.key("ctrl+a")
+    hsv.type("orange")
+    hsv.key("Return")
+    words = wait_for(lambda: (d := image.description).startswith("Tloris") and d)
+    check(hsv.dialog("Find a colour") is None and words is not None
+          and words.startswith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): outside the hexagon drawn")
+          and "\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000, at pixel (" in words,
+          "orange found: the drawing area says where it lies in both diagrams", repr(words))
+    marks = [tuple(map(int, m)) for m in re.findall(r"pixel \((\d+), (\d+)\)", words or "")]
+    check(len(marks) == 2 and wait_for(lambda: hsv.surface_matches(30, marks=marks)) is not None,
+          f"the marks stand on screen at the pixels the words name, {marks}, and the rest is the picture")
+    focus(hsv)
+    hsv.key("Escape")
+    check(wait_for(lambda: hsv.surface_matches(30)) is not None and image.description == described,
+          "Escape takes the marks away and the description is the diagrams' again")
+
+    # Qt's colour dialog: the marks follow its colour as it changes. Both
+    # dialogs stand beside the window, where its capture does not see them.
+    def move_aside(title, y):
+        for found in run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$").split():
+            run("xdotool", "windowmove", "--sync", found, "850", str(y))
+
+    hsv.key("ctrl+f")
+    dialog = wait_for(lambda: hsv.dialog("Find a colour"))
+    move_aside("Find a colour", 700)
+    choose = wait_for(lambda: next((d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                    and d.name.replace("&", "") == "Choose\u2026"), None)) if dialog else None
+    if not check(choose is not None, "the dialog offers Choose\u2026 for Qt's colour dialog"):
+        hsv.exit()
+        return
+    choose.queryAction().doAction(0)
+    chooser = wait_for(lambda: next((c for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))
+                                     if c is not None and c.getRole() == pyatspi.ROLE_DIALOG
+                                     and c.name not in ("HSV", "Find a colour")), None))
+    html = next((d for d in descendants(chooser) if d.getRole() == pyatspi.ROLE_TEXT and "HTML" in (d.name or "")),
+                None) if chooser else None
+    if check(html is not None, "Choose opens Qt's colour dialog", chooser.name if chooser else ""):
+        move_aside(chooser.name, 0)
+        html.queryComponent().grabFocus()
+        hsv.key("ctrl+a")
+        hsv.type("#4080c0")
+        # #4080C0: its plan point (hue 210, S 0.67); the side view's faces of MRYG hide it.
+        check(wait_for(lambda: hsv.surface_matches(30, marks=[(54, 190)])) is not None,
+              "while the dialog is open, the mark follows its colour")
+        ok = next(d for d in descendants(chooser) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                  and d.name.replace("&", "") == "OK")
+        ok.queryAction().doAction(0)
+        closed = wait_for(lambda: hsv.dialog("Find a colour") is None and hsv.dialog(chooser.name) is None)
+        chosen = image.description
+        check(closed is not None and "H 210.00" in chosen and "GCBM brings its face to the front" in chosen,
+              "OK finds the colour chosen: on the far side, and the button that brings it round",
+              f"{chosen!r}; open: {[hsv.app.getChildAtIndex(k).name for k in range(hsv.app.childCount)]}")
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
 # --- Print, through Qt's own dialog, to a file.
 
 def pdf_facts(path):
@@ -601,6 +677,7 @@ try:
     copy_and_save_tests()
     failed_save_test()
     print_test()
+    find_colour_test()
     fractional_scale_tests()
 finally:
     end_children()

@@ -1,13 +1,15 @@
 // Captures the program's window from the X server and compares what it
 // shows with what the renderers draw in memory.
 //
-//   hsv_screen_check --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]
+//   hsv_screen_check --window ID --face HUE [--blank] [--marks "X,Y ..."] [--scale F] [--save FILE] [--wait MS]
 //   hsv_screen_check --file PNG --face HUE [--blank] [--scale N]
 //   hsv_screen_check --rendered PNG --face HUE --scale N
 //   hsv_screen_check --window ID --pixels "X,Y X,Y ..." [--scale N]
 //   hsv_screen_check --screenshot PNG --face HUE [--scale F] [--save FILE]
 //
-// --blank expects the surface as it is before the first Draw. --scale gives
+// --blank expects the surface as it is before the first Draw; --marks, the
+// found colour's marks over it at those pixels (rings of white, black and
+// white 4, 5 and 6 pixels out), drawn here as the window should draw them. --scale gives
 // the window's scale factor: at a whole factor each bitmap pixel must show
 // as an exact F x F block; at a fractional one every screen pixel must be
 // exactly one of the bitmap pixels under it (nearest neighbour, no
@@ -60,6 +62,7 @@ struct Options {
     QString screenshot;
     QString rendered;
     std::vector<QPoint> pixels;
+    std::vector<QPoint> marks;
     int face = 30;
     bool blank = false;
     QString save;
@@ -87,6 +90,11 @@ std::optional<Options> Parse(int argc, char** argv) {
             int x, y;
             char comma;
             while (points >> x >> comma >> y) options.pixels.emplace_back(x, y);
+        } else if (arg == "--marks" && hasValue) {
+            std::istringstream points(argv[++k]);
+            int x, y;
+            char comma;
+            while (points >> x >> comma >> y) options.marks.emplace_back(x, y);
         } else if (arg == "--face" && hasValue) {
             options.face = std::atoi(argv[++k]);
         } else if (arg == "--save" && hasValue) {
@@ -112,7 +120,14 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 QImage Expected(const Options& options) {
-    return testing_surface::ExpectedSurface(!options.blank, options.face).convertToFormat(QImage::Format_RGB32);
+    QImage expected = testing_surface::ExpectedSurface(!options.blank, options.face).convertToFormat(QImage::Format_RGB32);
+    for (const QPoint& p : options.marks)
+        for (const auto& [radius, colour] : {std::pair{6, 0xFFFFFFu}, std::pair{5, 0x000000u}, std::pair{4, 0xFFFFFFu}})
+            for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+                for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+                    if (std::max(std::abs(x - p.x()), std::abs(y - p.y())) == radius && expected.rect().contains(x, y))
+                        expected.setPixel(x, y, 0xFF000000u | colour);
+    return expected;
 }
 
 int Scaled(double scale, int logical) { return static_cast<int>(std::lround(logical * scale)); }
@@ -278,7 +293,7 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: %s --window ID --face HUE [--blank] [--scale F] [--save FILE] [--wait MS]\n"
+                     "usage: %s --window ID --face HUE [--blank] [--marks \"X,Y ...\"] [--scale F] [--save FILE] [--wait MS]\n"
                      "       %s --file PNG --face HUE [--blank] [--scale N]\n"
                      "       %s --rendered PNG --face HUE --scale N\n"
                      "       %s --window ID --pixels \"X,Y ...\" [--scale N]\n"

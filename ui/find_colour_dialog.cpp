@@ -1,0 +1,70 @@
+#include "ui/find_colour_dialog.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "picture/colour_place.h"
+
+FindColourDialog::FindColourDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Find a colour");
+    entry_ = new QLineEdit(this);
+    entry_->setPlaceholderText("#FFA500, 255 165 0 or orange");
+    auto* choose = new QPushButton("Choose\u2026", this);
+    choose->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addWidget(entry_, 1);
+    row->addWidget(choose);
+    auto* form = new QFormLayout;
+    form->addRow("&Colour:", row);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttons->addButton("Find", QDialogButtonBox::AcceptRole)->setDefault(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(message_);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FindColourDialog::Find);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(choose, &QPushButton::clicked, this, &FindColourDialog::Choose);
+}
+
+void FindColourDialog::Find() {
+    const picture::ColourEntry entry = picture::ParseColour(entry_->text().toStdString());
+    if (!entry.colour) {
+        message_->setText(QString::fromStdString(entry.problem));
+        entry_->setAccessibleDescription(message_->text());
+        entry_->setFocus();
+        return;
+    }
+    colour_ = entry.colour;
+    accept();
+}
+
+// Qt's own colour dialog; the marks follow its current colour live.
+void FindColourDialog::Choose() {
+    const picture::ColourEntry typed = picture::ParseColour(entry_->text().toStdString());
+    const picture::Rgb start = typed.colour.value_or(picture::Rgb{255, 165, 0});
+    QColorDialog chooser(QColor(start.r, start.g, start.b), this);
+    const auto rgb = [](const QColor& c) {
+        return picture::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                            static_cast<std::uint8_t>(c.blue())};
+    };
+    connect(&chooser, &QColorDialog::currentColorChanged, this, [&](const QColor& c) {
+        if (OnPreview) OnPreview(rgb(c));
+    });
+    if (OnPreview) OnPreview(start);
+    if (chooser.exec() != QDialog::Accepted) {
+        if (OnPreview) OnPreview(std::nullopt);
+        return;
+    }
+    colour_ = rgb(chooser.selectedColor());
+    entry_->setText(chooser.selectedColor().name(QColor::HexRgb).toUpper());
+    accept();
+}
