@@ -25,7 +25,11 @@ std::string Fixed(double value, int decimals) {
 // As the readout writes it: 1 for full value, four decimals below.
 std::string Value(double value) { return value == 1 ? "1" : Fixed(value, 4); }
 
-std::string Pixel(int x, int y) { return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Pixel(int x, int y) {
+    char text[48];
+    std::snprintf(text, sizeof text, "pixel (%d, %d)", x, y);
+    return text;
+}
 
 const char* const kDegree = "\u00B0";
 
@@ -70,15 +74,15 @@ std::optional<Rgb> ThreeNumbers(std::string_view text) {
                static_cast<std::uint8_t>(numbers[2])};
 }
 
-// The angle between two hues, 0 to 180 degrees.
+// The angle between two hues of a turn (0 to 360), 0 to 180 degrees.
 double HueDistance(double a, double b) {
-    const double d = std::fmod(std::fabs(a - b), 360.0);
+    const double d = std::fabs(a - b);
     return d > 180 ? 360 - d : d;
 }
 
-// The hue relative to the front face's centre, -180 (inclusive) to 180.
+// A hue of a turn relative to the front face's centre, -180 (inclusive) to 180.
 double RelativeHue(double hue, std::int32_t frontFaceHue) {
-    double d = std::fmod(hue - frontFaceHue, 360.0);
+    double d = hue - frontFaceHue;
     if (d < -180) d += 360;
     if (d >= 180) d -= 360;
     return d;

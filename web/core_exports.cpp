@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture/descriptions.h"
@@ -24,6 +25,7 @@ struct Page {
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(picture::kWidth * picture::kHeight * 4);
     std::int32_t frontFaceHue = 30;
     std::string text;
+    std::vector<std::pair<int, int>> found;  // the found colour's marks
 };
 
 Page& ThePage() {
@@ -107,6 +109,24 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_face_chosen_announcement(int index) {
 EMSCRIPTEN_KEEPALIVE const char* hsv_drawn_announcement() {
     return Keep(picture::DrawnAnnouncement(ThePage().diagrams.DrawnFace()));
 }
+// Finding a colour typed: where it lies in each diagram (the side view's
+// with the face of the last Draw). Returns the words, two lines, and keeps
+// the marks for hsv_found_mark_x and _y (0 to hsv_found_marks() - 1); for a
+// text that is no colour, the sentence of what is accepted, and no marks.
+EMSCRIPTEN_KEEPALIVE const char* hsv_find_colour(const char* text) {
+    Page& page = ThePage();
+    page.found.clear();
+    const picture::ColourEntry entry = picture::ParseColour(text);
+    if (!entry.colour) return Keep(entry.problem);
+    const picture::Diagrams::Found found = page.diagrams.Find(*entry.colour);
+    page.found.emplace_back(found.plan.x, found.plan.y);
+    if (found.sideMarked) page.found.emplace_back(found.side.x, found.side.y);
+    return Keep(found.words);
+}
+EMSCRIPTEN_KEEPALIVE int hsv_found_marks() { return static_cast<int>(ThePage().found.size()); }
+EMSCRIPTEN_KEEPALIVE int hsv_found_mark_x(int k) { return k >= 0 && k < hsv_found_marks() ? ThePage().found[k].first : -1; }
+EMSCRIPTEN_KEEPALIVE int hsv_found_mark_y(int k) { return k >= 0 && k < hsv_found_marks() ? ThePage().found[k].second : -1; }
+
 // The line a printed page gives under the picture: the face it was drawn with.
 EMSCRIPTEN_KEEPALIVE const char* hsv_printed_face_line() {
     return Keep(picture::PrintedFaceLine(ThePage().diagrams.DrawnFace()));

@@ -227,6 +227,75 @@ try {
     await unknown.close();
   }
 
+  // --- Where is this colour? Typed, refused, found, taken away, chosen, and
+  // from the address; marked over the picture, never in it.
+  {
+    const page = await open();
+    await page.click("#draw");
+    const before = await canvasPixels(page);
+    await page.focus(`#face-${faces[faces.length - 1]}`);
+    await page.keyboard.press("Tab");
+    check((await page.evaluate(() => document.activeElement.id)) === "colour", "Tab after the face buttons reaches the field");
+    // Opaque pixels of the marks' canvas near each picture pixel (within 8 of
+    // its pixels), and anywhere else.
+    const markPixels = async (points) => {
+      const marks = await canvasPixels(page, "marks");
+      const { width, height } = await page.$eval("#marks", (c) => ({ width: c.width, height: c.height }));
+      const k = width / WIDTH;
+      const near = points.map(() => 0);
+      let elsewhere = 0;
+      for (let y = 0; y < height; ++y)
+        for (let x = 0; x < width; ++x) {
+          if (marks[(y * width + x) * 4 + 3] === 0) continue;
+          const at = points.findIndex((p) => Math.abs(x / k - (p.x + 0.5)) <= 9 && Math.abs(y / k - (p.y + 0.5)) <= 9);
+          if (at >= 0) ++near[at];
+          else ++elsewhere;
+        }
+      return { near, elsewhere };
+    };
+    await page.type("#colour", "blurple");
+    await page.keyboard.press("Enter");
+    const refused = await text(page, "#status");
+    check(/^A colour is #RRGGBB, RRGGBB or #RGB/.test(refused) && (await page.$eval("#found", (e) => e.hidden)) &&
+          (await markPixels([])).elsewhere === 0, "a colour that is none gets one sentence of what is accepted, and no mark", refused);
+    await page.$eval("#colour", (e) => { e.value = ""; });
+    await page.$eval("#announcer", (e) => { e.textContent = ""; });
+    await page.type("#colour", "orange");
+    await page.keyboard.press("Enter");
+    const words = await text(page, "#found");
+    const said = await announced(page);
+    const places = [...words.matchAll(/pixel \((\d+), (\d+)\)/g)].map((m) => ({ x: Number(m[1]), y: Number(m[2]) }));
+    check(words.startsWith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): outside the hexagon drawn") &&
+          words.includes("\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000, at pixel (416, 152), lower cone, front face") &&
+          said === words.replace("\n", " ") && (await text(page, "#status")) === "",
+          "orange: the page says where it lies in both diagrams, and the live region says it", JSON.stringify(words));
+    const shown = await markPixels(places);
+    check(places.length === 2 && shown.near.every((n) => n > 20) && shown.elsewhere === 0 &&
+          Buffer.compare(before, await canvasPixels(page)) === 0,
+          "a mark over each pixel the words name, none elsewhere, the picture's pixels unchanged", JSON.stringify(shown));
+    await page.focus("#colour");
+    await page.keyboard.press("Escape");
+    check((await markPixels([])).elsewhere === 0 && (await page.$eval("#found", (e) => e.hidden)), "Escape takes the marks away");
+    // The browser's chooser, as a user's pick sets it.
+    await page.$eval("#colour-chooser", (e) => {
+      e.value = "#4080c0";
+      e.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    const chosen = await markPixels([{ x: 54, y: 190 }]);
+    check(chosen.near[0] > 20 && chosen.elsewhere === 0 && (await page.$eval("#colour", (e) => e.value)) === "#4080C0" &&
+          (await text(page, "#found")).includes("GCBM brings its face to the front"),
+          "the colour chooser's colour is marked as it changes: #4080C0 on the plan view, its face named", JSON.stringify(chosen));
+    await page.close();
+    const linked = await open({ query: "?colour=%23FFA500" });
+    check((await text(linked, "#found")).startsWith("Tloris: H 38.82"), "?colour=%23FFA500 opens with orange found");
+    await linked.close();
+    const unknown = await open({ query: "?colour=blurple" });
+    const note = await text(unknown, "#status");
+    check(/^There is no colour "blurple"\./.test(note) && (await unknown.$eval("#found", (e) => e.hidden)),
+          "an unknown ?colour is ignored with a visible note", note);
+    await unknown.close();
+  }
+
   // --- On paper, A4 and Letter: the picture across the sheet as one image
   // that is not to be smoothed, the face named under it, and no control.
   {

@@ -37,6 +37,15 @@
       faceChosenAnnouncement: (face) => text(core._hsv_face_chosen_announcement(face)),
       drawnAnnouncement: () => text(core._hsv_drawn_announcement()),
       printedFaceLine: () => text(core._hsv_printed_face_line()),
+      // A colour typed: { words, marks: [{ x, y }, ...] }, or { problem } for no colour.
+      findColour: (typed) => withString(typed, (pointer) => {
+        if (!pointer) return { problem: "" };
+        const said = text(core._hsv_find_colour(pointer));
+        const count = core._hsv_found_marks();
+        if (!count) return { problem: said };
+        const marks = Array.from({ length: count }, (_, k) => ({ x: core._hsv_found_mark_x(k), y: core._hsv_found_mark_y(k) }));
+        return { words: said, marks };
+      }),
       diagramsDescription: () => text(core._hsv_diagrams_description()),
     };
   };

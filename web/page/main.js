@@ -31,6 +31,9 @@
   const probe = page.startProbe({ picture: $("picture"), readout, core, announce });
   page.startPointer({ picture: $("picture"), readout, core, announce, probe });
   const faces = page.makeFaces({ buttons: $("face-buttons"), indicators: $("indicators"), core, announce });
+  const find = page.startFind({
+    form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), status, readout, core, announce,
+  });
   const takeAway = page.startTakeAway({ save: $("save"), size: $("save-size"), copy: $("copy"), status, picture, core });
 
   const layout = page.startLayout({
@@ -48,6 +51,7 @@
   $("draw").addEventListener("click", () => {
     picture.draw(faces.chosen());
     $("printed-face").textContent = core.printedFaceLine();
+    find.redraw();
     drawn = true;
     takeAway.enable();
     announce(core.drawnAnnouncement());
@@ -66,6 +70,9 @@
     }
   }
   faces.choose(initial, false);
+  // ?colour=FFA500 (or %23FFA500, or a name) opens with that colour found.
+  const colour = new URLSearchParams(location.search).get("colour");
+  if (colour !== null && !find.fromAddress(colour)) status.textContent = `There is no colour "${colour}". ${status.textContent}`;
   $("draw").disabled = false;
   page.startOffline({ line: $("update"), reload: $("reload") });
   performance.mark("hsv-ready");  // when the page took input, for anyone timing it

@@ -9,29 +9,40 @@
   page.makeReadout = function makeReadout({ box, drawing, marks, core, isDrawn }) {
     const context = marks.getContext("2d");
     let ringed = null;  // the picture pixel the ring is on
+    let found = [];  // the pixels a found colour's marks stand on
     let zoom = 1;
     let ratio = 1;
 
+    // A found colour's marks and the probe's ring, over the picture.
     function paintRing() {
       context.clearRect(0, 0, marks.width, marks.height);
+      const thickness = Math.max(1, Math.round(ratio));
+      for (const pixel of found) {
+        // White, black and white, about 5 to 7 CSS px out: larger than the ring.
+        const inner = Math.max(4, Math.round(5 * ratio));
+        square(pixel, inner + 2 * thickness, "#fff", thickness);
+        square(pixel, inner + thickness, "#000", thickness);
+        square(pixel, inner, "#fff", thickness);
+      }
       if (!ringed) return;
       // Rings around the pixel's k x k block, about 3 and 4 CSS px out.
-      const thickness = Math.max(1, Math.round(ratio));
-      const left = ringed.x * zoom;
-      const top = ringed.y * zoom;
-      const ring = (distance, colour) => {
-        const x = left - distance - thickness;
-        const y = top - distance - thickness;
-        const size = zoom + 2 * (distance + thickness);
-        context.fillStyle = colour;
-        context.fillRect(x, y, size, thickness);
-        context.fillRect(x, y + size - thickness, size, thickness);
-        context.fillRect(x, y, thickness, size);
-        context.fillRect(x + size - thickness, y, thickness, size);
-      };
       const inner = Math.max(2, Math.round(2.5 * ratio));
-      ring(inner + thickness, "#fff");
-      ring(inner, "#000");
+      square(ringed, inner + thickness, "#fff", thickness);
+      square(ringed, inner, "#000", thickness);
+    }
+
+    // A square ring distance device pixels out from the pixel's block.
+    function square(pixel, distance, colour, thickness) {
+      const left = pixel.x * zoom;
+      const top = pixel.y * zoom;
+      const x = left - distance - thickness;
+      const y = top - distance - thickness;
+      const size = zoom + 2 * (distance + thickness);
+      context.fillStyle = colour;
+      context.fillRect(x, y, size, thickness);
+      context.fillRect(x, y + size - thickness, size, thickness);
+      context.fillRect(x, y, thickness, size);
+      context.fillRect(x + size - thickness, y, thickness, size);
     }
 
     // Places the box by a point in the drawing area (CSS px), in one of
@@ -87,6 +98,11 @@
       },
       ring(pixel) {
         ringed = pixel;
+        paintRing();
+      },
+      // The marks of a found colour, none to take them away.
+      setFound(pixels) {
+        found = pixels;
         paintRing();
       },
       // A new zoom: the ring's canvas takes the new device size; a box
