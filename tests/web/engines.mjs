@@ -116,9 +116,10 @@ const freePort = () => new Promise((resolve) => {
   });
 });
 
-// The W3C key codes for the keys the tests press.
-const KEYS = { Tab: "\uE004", Shift: "\uE008", Home: "\uE011", ArrowLeft: "\uE012", ArrowUp: "\uE013",
-               ArrowRight: "\uE014", ArrowDown: "\uE015" };
+// The W3C key codes for the keys the tests press; a character is itself.
+const KEYS = { Tab: "\uE004", Enter: "\uE007", Shift: "\uE008", Escape: "\uE00C", Home: "\uE011", ArrowLeft: "\uE012",
+               ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015" };
+const code = (key) => KEYS[key] ?? key;
 
 // WebKit: an Xvfb on a display of its own, WebKitWebDriver on a free port,
 // MiniBrowser in automation mode; a whole device pixel ratio through
@@ -195,9 +196,9 @@ export async function launchWebKit({ ratio = 1, width, height, downloads }) {
     click: (x, y) => pointer([move(x, y), { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }]),
     move: (x, y) => pointer([move(x, y)]),
     press: (key, modifiers = []) => call("POST", at("/actions"), { actions: [{ type: "key", id: "keyboard", actions: [
-      ...modifiers.map((m) => ({ type: "keyDown", value: KEYS[m] })),
-      { type: "keyDown", value: KEYS[key] }, { type: "keyUp", value: KEYS[key] },
-      ...modifiers.toReversed().map((m) => ({ type: "keyUp", value: KEYS[m] })),
+      ...modifiers.map((m) => ({ type: "keyDown", value: code(m) })),
+      { type: "keyDown", value: code(key) }, { type: "keyUp", value: code(key) },
+      ...modifiers.toReversed().map((m) => ({ type: "keyUp", value: code(m) })),
     ] }] }),
     touch: null,  // WebKitGTK's driver has no touch input
     screenshot: async () => Buffer.from(await call("GET", at("/screenshot")), "base64"),

@@ -188,6 +188,28 @@ for (const run of runs) {
             `${where}: at 2x the saved hsv-${face}-2x.png holds the picture in exact 2 x 2 blocks`, readdirSync(downloads).join());
       await engine.evaluate(() => { document.getElementById("save-size").value = "1"; });
 
+      // --- Find a colour: typed, said on the page, marked over the picture.
+      await press(engine, "#colour");
+      for (const key of "orange") await engine.press(key);
+      await engine.press("Enter");
+      const found = await waitFor(engine, () => !document.getElementById("found").hidden);
+      const foundWords = await text(engine, "#found");
+      const marks = await canvasPixels(engine, "marks");
+      const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
+      const opaqueNear = (px, py) => {
+        let n = 0;
+        for (let y = Math.floor((py - 8) * k); y < (py + 9) * k; ++y)
+          for (let x = Math.floor((px - 8) * k); x < (px + 9) * k; ++x) n += marks[(y * WIDTH * k + x) * 4 + 3] !== 0;
+        return n;
+      };
+      const places = [...foundWords.matchAll(/pixel \((\d+), (\d+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
+      check(found && foundWords.startsWith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80)") &&
+            places.length === 2 && places.every(([x, y]) => opaqueNear(x, y) > 20),
+            `${where}: orange typed and found, its words on the page, a mark over each pixel they name`,
+            JSON.stringify(foundWords));
+      await engine.press("Escape");
+      check(await waitFor(engine, () => document.getElementById("found").hidden), `${where}: Escape takes the marks away`);
+
       // --- Full screen and back.
       await press(engine, "#full-screen");
       // Full screen needs a focused window, which a headless browser (or
@@ -208,6 +230,10 @@ for (const run of runs) {
           still = now === last ? still + 1 : 0;
           last = now;
         }
+        // The pointer, left where the button was, may now be over the
+        // picture, whose readout would cover it: it goes to a corner.
+        await engine.move(1, 1);
+        await waitFor(engine, () => document.getElementById("readout").hidden);
         await screenShowsBlocks(engine, `${where}, full screen`);
         await press(engine, "#full-screen");
         check(await waitFor(engine, () => !document.fullscreenElement && !document.getElementById("window").classList.contains("full-screen")),
