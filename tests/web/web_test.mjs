@@ -8,7 +8,8 @@
 //   node web_test.mjs SITE_DIR REFERENCE_DIR [SCREENSHOT]
 //
 // REFERENCE_DIR holds what hsv_web_reference wrote; SCREENSHOT, if given,
-// receives a picture of the page after a Draw.
+// receives a picture of the page after a Draw, and SCREENSHOT-found.png one
+// with orange found.
 import { execFileSync } from "node:child_process";
 import { readFileSync, readdirSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -288,6 +289,9 @@ try {
     await page.close();
     const linked = await open({ query: "?colour=%23FFA500" });
     check((await text(linked, "#found")).startsWith("Tloris: H 38.82"), "?colour=%23FFA500 opens with orange found");
+    await linked.click("#draw");
+    await linked.mouse.move(790, 510);
+    if (screenshot) await linked.screenshot({ path: screenshot.replace(/\.png$/, "-found.png") });
     await linked.close();
     const unknown = await open({ query: "?colour=blurple" });
     const note = await text(unknown, "#status");
