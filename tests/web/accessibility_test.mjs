@@ -57,6 +57,11 @@ try {
       check(shown, `${what}: a readout shows`);
       await audit(page, `${what}, with the readout`);
       // The line a new version brings (shown by the worker's news over http).
+      // A colour found: the field, its words and the marks showing.
+      await page.type("#colour", "orange");
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("#found:not([hidden])", { timeout: 5000 });
+      await audit(page, `${what}, with a colour found`);
       await page.$eval("#update", (e) => { e.hidden = false; });
       await audit(page, `${what}, with "A new version is ready"`);
       await page.$eval("#update", (e) => { e.hidden = true; });
