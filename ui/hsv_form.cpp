@@ -242,7 +242,12 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
         FFoundWords = found.words;
     }
     if (!Image->Probe()) Describe(Image, "Diagrams", QString::fromStdString(DiagramsDescription()));
-    if (announce && colour) Announce(picture::OneLine(FFoundWords));
+    // Two sentences, one after the other, as the page's live region says them.
+    if (announce && colour) {
+        std::string line = FFoundWords;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        Announce(line);
+    }
 }
 
 // While a colour is found, the drawing area says where it lies.

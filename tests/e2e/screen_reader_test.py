@@ -190,6 +190,17 @@ try:
     check(len(readouts) <= len(burst) and len(set(readouts)) == len(readouts),
           f"no readout is said twice, and no more than one per key ({len(readouts)} heard for {len(burst)} keys)",
           repr(readouts))
+
+    # A colour found: where it lies in each diagram is said as the dialog closes.
+    step(keys("ctrl+f"), settle=1.0)
+    step(lambda: run("xdotool", "type", "--delay", "20", "orange"))
+    texts = step(keys("Return"), settle=1.0)
+    heard = "".join(texts)  # said sentence by sentence
+    # With GCBM drawn, orange's face is round the back.
+    check("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): outside the hexagon drawn, whose edge at this hue "
+          "is nearer the centre. Stranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the far side of the double hexcone; "
+          "MRYG brings its face to the front." in heard,
+          "orange found: Orca says where it lies in both diagrams", repr(texts))
 finally:
     end_children()
     stderr = os.path.join(work, "hsv.stderr")
