@@ -19,6 +19,8 @@
 #include "render/plan_view.h"
 #include "render/side_view.h"
 #include "ui/hsv_form.h"
+#include "picture/colour_place.h"
+#include "picture/diagrams.h"
 #include "picture/readout.h"
 
 namespace {
@@ -96,6 +98,21 @@ void BM_Readout(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(picture::ReadoutAt(x, y, 305, 30));
 }
 BENCHMARK(BM_Readout)->Args({150, 100})->Args({288, 152})->Args({5, 152})->Unit(benchmark::kMicrosecond);
+
+// Finding a colour as typed: read, placed in both diagrams (the side
+// view's search for its offset included) and put into words, as the page's
+// field and the desktop's dialog do it: a name, a colour on the far side,
+// a colour on the front face.
+void BM_FindColour(benchmark::State& state) {
+    const char* const typed[] = {"orange", "#4080C0", "238 128 18"};
+    const char* const text = typed[state.range(0)];
+    const picture::Diagrams diagrams;
+    for (auto _ : state) {
+        const picture::ColourEntry entry = picture::ParseColour(text);
+        benchmark::DoNotOptimize(diagrams.Find(*entry.colour));
+    }
+}
+BENCHMARK(BM_FindColour)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_HsvToRgb(benchmark::State& state) {
     double H = 0;
