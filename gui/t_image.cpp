@@ -57,6 +57,13 @@ void TImage::ShowHint(QPoint pixel, QPoint global) {
         QToolTip::hideText();
     else
         QToolTip::showText(global, text, this);
+    if (OnHint) OnHint(text.isEmpty() ? std::nullopt : std::optional(pixel));
+}
+
+// Qt takes the pointer's tip away as the pointer leaves; the probe's stays.
+void TImage::leaveEvent(QEvent* event) {
+    if (!probe_ && OnHint) OnHint(std::nullopt);
+    QWidget::leaveEvent(event);
 }
 
 void TImage::EnableProbe(QPoint home) {
@@ -86,10 +93,12 @@ void TImage::keyPressEvent(QKeyEvent* event) {
 void TImage::MoveProbe(std::optional<QPoint> probe) {
     probe_ = probe;
     update();
-    if (probe_)
+    if (probe_) {
         ShowHint(*probe_, mapToGlobal(*probe_ + QPoint(4, 4)));
-    else
+    } else {
         QToolTip::hideText();
+        if (OnHint) OnHint(std::nullopt);
+    }
     if (OnProbe) OnProbe(probe_);
 }
 

@@ -35,6 +35,9 @@ public:
     std::optional<QPoint> Probe() const { return probe_; }
     // Called whenever the probe moves, appears or goes (with nothing).
     std::function<void(std::optional<QPoint> probe)> OnProbe;
+    // Called with the pixel whose hint shows (under the pointer or at the
+    // probe), and with nothing when no hint shows.
+    std::function<void(std::optional<QPoint> pixel)> OnHint;
 
     // Points of the picture marked on screen, never in the picture: each
     // with square rings of white, black and white 4, 5 and 6 pixels out,
@@ -48,6 +51,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -52,6 +52,8 @@ struct SidePlace {
     double faceSaturation = 0;  // the S the face is drawn with there
     const FaceChoice* toFront = nullptr;
     bool grey = false;  // no hue: on the axis
+    // Whether the side view has a point, and so a mark, for the colour.
+    bool HasMark() const { return where != Where::FarSide && where != Where::BottomTip && where != Where::TopTip; }
 };
 SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue);
 std::string SidePlaceWords(const SidePlace& place);

@@ -19,7 +19,27 @@ const FaceChoice& Diagrams::DrawnFace() const {
 
 std::string Diagrams::Readout(int x, int y) const {
     if (!drawnFaceHue_) return {};
-    return ReadoutAt(x, y, imageHeight_, *drawnFaceHue_);
+    const std::string readout = ReadoutAt(x, y, imageHeight_, *drawnFaceHue_);
+    if (const std::optional<Linked> linked = LinkedAt(x, y)) return readout + "\n" + linked->words;
+    return readout;
+}
+
+std::optional<Diagrams::Linked> Diagrams::LinkedAt(int x, int y) const {
+    if (!drawnFaceHue_) return std::nullopt;
+    const auto channels = [](colour::TColor c) {
+        return Rgb{static_cast<std::uint8_t>(colour::RedOf(c)), static_cast<std::uint8_t>(colour::GreenOf(c)),
+                   static_cast<std::uint8_t>(colour::BlueOf(c))};
+    };
+    // A pixel of the plan view points into the side view, and back.
+    if (const auto plan = render::PlanViewAt(x, y, imageHeight_)) {
+        const SidePlace side = PlaceInSideView(channels(plan->colour), *drawnFaceHue_);
+        return Linked{SidePlaceWords(side), side.HasMark() ? std::optional(std::array{side.x, side.y}) : std::nullopt};
+    }
+    if (const auto side = render::SideViewAt(x, y, *drawnFaceHue_)) {
+        const PlanPlace plan = PlaceInPlanView(channels(side->colour), imageHeight_);
+        return Linked{PlanPlaceWords(plan), std::array{plan.x, plan.y}};
+    }
+    return std::nullopt;
 }
 
 std::string Diagrams::ProbeReadout(int x, int y) const {
@@ -32,9 +52,7 @@ std::string Diagrams::ProbeReadout(int x, int y) const {
 Diagrams::Found Diagrams::Find(Rgb colour) const {
     const PlanPlace plan = PlaceInPlanView(colour, imageHeight_);
     const SidePlace side = PlaceInSideView(colour, DrawnFace().hue);
-    using Where = SidePlace::Where;
-    const bool marked = side.where != Where::FarSide && side.where != Where::BottomTip && side.where != Where::TopTip;
-    return {plan, side, marked, PlanPlaceWords(plan) + "\n" + SidePlaceWords(side)};
+    return {plan, side, PlanPlaceWords(plan) + "\n" + SidePlaceWords(side)};
 }
 
 std::string OneLine(const std::string& text) {

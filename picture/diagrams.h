@@ -43,8 +43,9 @@ public:
     // That face, or the first one before any Draw.
     const FaceChoice& DrawnFace() const;
 
-    // What made the shown pixel (x, y), in two lines: empty where no diagram
-    // is drawn, and before the first Draw.
+    // What made the shown pixel (x, y), in two lines, and a third that says
+    // where its colour lies in the other diagram: empty where no diagram is
+    // drawn, and before the first Draw.
     std::string Readout(int x, int y) const;
     // What a probe at (x, y) says: the readout, or where it is when it is over
     // no diagram, or that nothing is drawn yet.
@@ -55,10 +56,19 @@ public:
     struct Found {
         PlanPlace plan;
         SidePlace side;
-        bool sideMarked;  // whether the side view has a point for it
         std::string words;  // two lines: the plan view's, the side view's
     };
     Found Find(Rgb colour) const;
+
+    // Where the colour of the shown pixel (x, y) lies in the other diagram:
+    // the words of the readout's third line, and the pixel of its mark
+    // where that diagram has one. Nothing where no diagram is drawn, and
+    // before the first Draw.
+    struct Linked {
+        std::string words;
+        std::optional<std::array<int, 2>> mark;
+    };
+    std::optional<Linked> LinkedAt(int x, int y) const;
 
 private:
     int imageHeight_;

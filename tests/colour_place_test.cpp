@@ -153,8 +153,7 @@ TEST(SidePlace, FindsEveryPaintedColourOfEveryFaceWhereItIsPainted) {
                 if (!painted.at(x, y)) continue;
                 const colour::TColor c = surface.Pixel(x, y);
                 const picture::SidePlace place = picture::PlaceInSideView(Channels(c), face.hue);
-                using Where = picture::SidePlace::Where;
-                if (place.where == Where::FarSide || place.where == Where::BottomTip || place.where == Where::TopTip) {
+                if (!place.HasMark()) {
                     if (++unmarked <= 5) ADD_FAILURE() << face.caption << ": pixel (" << x << ", " << y << ") not marked";
                     continue;
                 }

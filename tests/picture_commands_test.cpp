@@ -43,7 +43,9 @@ TEST_F(Window, ReadoutDescribesTheLastDrawNotTheNextFace) {
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QString last = form->Readout(side);
     EXPECT_NE(last, first);
-    EXPECT_EQ(last, QString::fromStdString(picture::ReadoutAt(side.x(), side.y(), 305, 330)));
+    // The pixel's two lines for the face drawn, then where its colour lies.
+    EXPECT_TRUE(last.startsWith(QString::fromStdString(picture::ReadoutAt(side.x(), side.y(), 305, 330)) + "\nTloris: "))
+        << qPrintable(last);
     EXPECT_EQ(NamedColour(last), Surface().pixel(side));
     EXPECT_TRUE(form->Readout({0, 0}).isEmpty()) << "the white background has no readout";
 }

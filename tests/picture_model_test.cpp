@@ -38,9 +38,44 @@ TEST(Diagrams, DescribeTheLastDrawNotTheNextFace) {
     face = 90;  // chosen after the Draw: the picture still shows 330
     EXPECT_EQ(diagrams.DrawnFaceHue(), 330);
     EXPECT_STREQ(diagrams.DrawnFace().caption, "BMRY");
-    EXPECT_EQ(diagrams.Readout(400, 152), picture::ReadoutAt(400, 152, 305, 330));
+    EXPECT_EQ(diagrams.Readout(400, 152), picture::ReadoutAt(400, 152, 305, 330) + "\n" + diagrams.LinkedAt(400, 152)->words);
     EXPECT_EQ(diagrams.ProbeReadout(400, 152), diagrams.Readout(400, 152));
     EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Background at x 3, y 7.");
+}
+
+// A pixel of one diagram points to where its colour lies in the other,
+// for the face drawn.
+TEST(Diagrams, LinkEachDiagramsPixelsToTheOther) {
+    picture::Diagrams diagrams;
+    render::PixelBuffer buffer(537, 300);
+    EXPECT_FALSE(diagrams.LinkedAt(150, 100)) << "nothing is drawn yet";
+    const std::int32_t face = 30;
+    diagrams.Draw(buffer, face);
+    const struct {
+        int x, y;
+        const char* starts;
+        bool marked;
+        const char* why;
+    } cases[] = {
+        {150, 100, "Stranski ris: ", true, "a pale yellow of the plan view: on the front faces of MRYG"},
+        {120, 152, "Stranski ris: H 0.00\u00b0, L 1.0000, S 0.0000: at the top tip", false, "white: the unpainted tip"},
+        {60, 200, "Stranski ris: ", false, "a blue: behind, on the far side"},
+        {400, 152, "Tloris: ", true, "a side-view pixel: always a plan point"},
+    };
+    for (const auto& c : cases) {
+        const auto linked = diagrams.LinkedAt(c.x, c.y);
+        ASSERT_TRUE(linked) << c.why;
+        EXPECT_EQ(linked->words.rfind(c.starts, 0), 0u) << c.why << ": " << linked->words;
+        EXPECT_EQ(linked->mark.has_value(), c.marked) << c.why;
+    }
+    EXPECT_FALSE(diagrams.LinkedAt(5, 5)) << "the background has no colour to find";
+    // The side view's own colour at the plan view's named pixel: the mark
+    // lands where the plan view paints (or nearly paints) that colour.
+    const auto linked = diagrams.LinkedAt(400, 152);
+    ASSERT_TRUE(linked && linked->mark);
+    EXPECT_NE(linked->words.find("at pixel (" + std::to_string((*linked->mark)[0]) + ", " +
+                                 std::to_string((*linked->mark)[1]) + ")"),
+              std::string::npos);
 }
 
 TEST(Diagrams, DrawPaintsBothDiagramsWithTheFaceReadAtEveryPoint) {

@@ -110,6 +110,7 @@ THSV::THSV() {
     // The keyboard's way to the readout: the probe starts on the plan view's centre.
     Image->EnableProbe(QPoint(120, Image->height() / 2));
     Image->OnProbe = [this](std::optional<QPoint> probe) { DescribeProbe(probe); };
+    Image->OnHint = [this](std::optional<QPoint> pixel) { ShowLinked(pixel); };
     DescribeControls();
     // The drawing area takes the focus where the layout puts Panel1.
     SetTabOrder({Exit, Image, Button1, MRYG, RYGC, YGCB, GCBM, CBMR, BMRY, RadioButton1,
@@ -122,6 +123,7 @@ THSV::THSV() {
 // is already gone.
 THSV::~THSV() {
     Image->OnProbe = nullptr;
+    Image->OnHint = nullptr;
     Image->PixelHint = nullptr;
 }
 
@@ -231,16 +233,15 @@ void THSV::FindColour() {
 
 void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
     FFound = colour;
-    if (!colour) {
-        FFoundWords.clear();
-        Image->SetMarks({});
-    } else {
+    FFoundMarks.clear();
+    FFoundWords.clear();
+    if (colour) {
         const picture::Diagrams::Found found = FDiagrams.Find(*colour);
-        std::vector<QPoint> marks{QPoint(found.plan.x, found.plan.y)};
-        if (found.sideMarked) marks.emplace_back(found.side.x, found.side.y);
-        Image->SetMarks(std::move(marks));
+        FFoundMarks.emplace_back(found.plan.x, found.plan.y);
+        if (found.side.HasMark()) FFoundMarks.emplace_back(found.side.x, found.side.y);
         FFoundWords = found.words;
     }
+    ShowMarks();
     if (!Image->Probe()) Describe(Image, "Diagrams", QString::fromStdString(DiagramsDescription()));
     // Two sentences, one after the other, as the page's live region says them.
     if (announce && colour) {
@@ -248,6 +249,20 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
         std::replace(line.begin(), line.end(), '\n', ' ');
         Announce(line);
     }
+}
+
+void THSV::ShowLinked(std::optional<QPoint> pixel) {
+    FLinkedMark.reset();
+    if (pixel)
+        if (const auto linked = FDiagrams.LinkedAt(pixel->x(), pixel->y()); linked && linked->mark)
+            FLinkedMark = QPoint((*linked->mark)[0], (*linked->mark)[1]);
+    ShowMarks();
+}
+
+void THSV::ShowMarks() {
+    std::vector<QPoint> marks = FFoundMarks;
+    if (FLinkedMark) marks.push_back(*FLinkedMark);
+    Image->SetMarks(std::move(marks));
 }
 
 // While a colour is found, the drawing area says where it lies.

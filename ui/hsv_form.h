@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "gui/announcer.h"
 #include "gui/t_bitmap.h"
@@ -74,6 +75,10 @@ private:
     // takes the marks away. announce: whether a screen reader hears it.
     void ShowColour(std::optional<picture::Rgb> colour, bool announce = true);
     std::string DiagramsDescription() const;
+    // The mark, in the other diagram, of the colour of the pixel whose
+    // readout shows; nothing takes it away.
+    void ShowLinked(std::optional<QPoint> pixel);
+    void ShowMarks();
     void ShowFrontFace(std::int32_t hue, const TRadioButton* indicator);
     void DescribeProbe(std::optional<QPoint> probe);
     void DescribeControls();
@@ -89,6 +94,8 @@ private:
     // The colour found, whose marks stay until Escape.
     std::optional<picture::Rgb> FFound;
     std::string FFoundWords;
+    std::vector<QPoint> FFoundMarks;
+    std::optional<QPoint> FLinkedMark;
 };
 
 // The main window, created at start-up.

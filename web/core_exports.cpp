@@ -120,12 +120,21 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_find_colour(const char* text) {
     if (!entry.colour) return Keep(entry.problem);
     const picture::Diagrams::Found found = page.diagrams.Find(*entry.colour);
     page.found.emplace_back(found.plan.x, found.plan.y);
-    if (found.sideMarked) page.found.emplace_back(found.side.x, found.side.y);
+    if (found.side.HasMark()) page.found.emplace_back(found.side.x, found.side.y);
     return Keep(found.words);
 }
 EMSCRIPTEN_KEEPALIVE int hsv_found_marks() { return static_cast<int>(ThePage().found.size()); }
 EMSCRIPTEN_KEEPALIVE int hsv_found_mark_x(int k) { return k >= 0 && k < hsv_found_marks() ? ThePage().found[k].first : -1; }
 EMSCRIPTEN_KEEPALIVE int hsv_found_mark_y(int k) { return k >= 0 && k < hsv_found_marks() ? ThePage().found[k].second : -1; }
+
+// Where the colour of the shown pixel (x, y) is marked in the other
+// diagram, as x * 65536 + y, or -1 where there is no mark (no diagram
+// there, no Draw yet, or its colour on the far side or at a tip).
+EMSCRIPTEN_KEEPALIVE int hsv_linked_mark(int x, int y) {
+    const auto linked = ThePage().diagrams.LinkedAt(x, y);
+    if (!linked || !linked->mark) return -1;
+    return (*linked->mark)[0] * 65536 + (*linked->mark)[1];
+}
 
 // The line a printed page gives under the picture: the face it was drawn with.
 EMSCRIPTEN_KEEPALIVE const char* hsv_printed_face_line() {

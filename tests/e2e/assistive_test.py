@@ -191,7 +191,8 @@ def file_matches(path, face, scale=1):
 
 READOUT = re.compile(r"^(Tloris|Stranski ris): H (-?[\d.]+)\u00b0, (?:S ([\d.]+), V 1|L ([\d.]+), S ([\d.]+), "
                      r"(lower|upper) cone, (front|left|right) face)\n"
-                     r"R (\d+), G (\d+), B (\d+) \(#([0-9A-F]{6})\)$")
+                     r"R (\d+), G (\d+), B (\d+) \(#([0-9A-F]{6})\)"
+                     r"(?:\n((?:Tloris|Stranski ris): .+))?$")
 
 
 def plan_point(sx, sy):
@@ -226,6 +227,24 @@ def readout_tests():
         check(abs(float(match[2]) - hue) <= 0.0051 and abs(float(match[3]) - saturation) <= 0.000051
               and f"#{match[11]}" == shown and f"#{r:02X}{g:02X}{b:02X}" == shown,
               f"plan view ({sx}, {sy}): H {hue:.2f}, S {saturation:.4f} and the colour on screen {shown}", text)
+
+    # A pixel of one diagram points to where its colour lies in the other:
+    # the readout's third line, and a mark there (its black ring 5 pixels
+    # out), looked for where the tip, which stands right of the pointer,
+    # cannot cover it: on the plan view, for a pixel of the side view.
+    for (sx, sy), other in [((150, 100), "Stranski ris"), ((400, 152), "Tloris")]:
+        text = read_at(sx, sy)
+        match = READOUT.match(text or "")
+        linked = match[12] if match else None
+        place = re.search(r"at pixel \((\d+), (\d+)\)", linked or "")
+        if not check(linked is not None and linked.startswith(other + ": ") and place is not None,
+                     f"the readout at ({sx}, {sy}) says where its colour lies in {other}", repr(text)):
+            continue
+        if other != "Tloris":
+            continue
+        mx, my = int(place[1]), int(place[2])
+        ring = hsv.pixels([(mx + 5, my), (mx - 5, my), (mx + 6, my)])
+        check(ring == ["#000000", "#000000", "#FFFFFF"], f"and {other} marks pixel ({mx}, {my})", repr(ring))
 
     # The pixels that several writes reach name the last one.
     for (sx, sy), cone, face in [((400, 152), "lower", "front"), ((457, 152), "lower", "front"),

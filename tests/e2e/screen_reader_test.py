@@ -157,13 +157,19 @@ try:
 
     # The probe: every key speaks the readout of the new pixel, in one line.
     step(keys("shift+Tab"))
+    # Each with where its colour lies in the side view, GCBM in front.
     probes = [
-        (["Home"], "Tloris: H 90.00\u00b0, S 0.0000, V 1, R 255, G 255, B 255 (#FFFFFF)",
-         "Home: the plan view's white centre"),
-        (["Right"], "Tloris: H 0.00\u00b0, S 0.0087, V 1, R 255, G 252, B 252 (#FFFCFC)",
-         "Right: one pixel right, saturation 1/115"),
-        (["shift+Down"], "Tloris: H 275.71\u00b0, S 0.0874, V 1, R 245, G 232, B 255 (#F5E8FF)",
-         "Shift+Down: ten pixels down"),
+        (["Home"], "Tloris: H 90.00\u00b0, S 0.0000, V 1, R 255, G 255, B 255 (#FFFFFF), "
+                   "Stranski ris: H 0.00\u00b0, L 1.0000, S 0.0000: at the top tip, white, which is not painted.",
+         "Home: the plan view's white centre, white at the side view's top tip"),
+        (["Right"], "Tloris: H 0.00\u00b0, S 0.0087, V 1, R 255, G 252, B 252 (#FFFCFC), "
+                    "Stranski ris: H 0.00\u00b0, L 0.9941, S 1.0000: on the far side of the double hexcone; "
+                    "BMRY brings its face to the front.",
+         "Right: one pixel right, saturation 1/115, a red on the far side"),
+        (["shift+Down"], re.compile(r"^Tloris: H 275\.71\u00b0, S 0\.0874, V 1, R 245, G 232, B 255 \(#F5E8FF\), "
+                                    r"Stranski ris: H 273\.91\u00b0, L 0\.9549, S 1\.0000, at pixel \(\d+, \d+\), "
+                                    r"upper cone, right face: outside the double hexcone \(the face there has S 0\.\d+\)\.$"),
+         "Shift+Down: ten pixels down, on the right face near the top tip"),
     ]
     for key, expected, what in probes:
         texts = step(keys(*key))

@@ -92,6 +92,26 @@ try {
       check(shown === sample.readout, `readout at (${sample.x}, ${sample.y}): ${sample.readout ? "the core's words" : "none"}`,
             JSON.stringify(shown));
     }
+    // A pixel of one diagram points to where its colour lies in the other:
+    // the readout's last line names a pixel, and a mark stands there.
+    // (160, 175) has hue 330, which the last Draw (BMRY) has in view.
+    for (const [x, y, other] of [[160, 175, "Stranski ris"], [400, 152, "Tloris"]]) {
+      await page.mouse.move(box.x + ((x + 0.5) * box.width) / WIDTH, box.y + ((y + 0.5) * box.height) / HEIGHT);
+      const shown = await page.$eval("#readout", (e) => e.textContent);
+      const last = shown.split("\n")[2] ?? "";
+      const named = /at pixel \((\d+), (\d+)\)/.exec(last);
+      const marks = await canvasPixels(page, "marks");
+      const k = (await page.$eval("#marks", (c) => c.width)) / WIDTH;
+      let near = 0;
+      if (named)
+        for (let dy = -8; dy <= 8; ++dy)
+          for (let dx = -8; dx <= 8; ++dx) {
+            const px = Math.floor((Number(named[1]) + 0.5 + dx) * k), py = Math.floor((Number(named[2]) + 0.5 + dy) * k);
+            near += marks[(py * WIDTH * k + px) * 4 + 3] !== 0;
+          }
+      check(last.startsWith(`${other}: `) && named && near > 20,
+            `the readout at (${x}, ${y}) says where its colour lies in ${other}, and a mark stands there`, JSON.stringify(shown));
+    }
     await page.mouse.move(700, 500);
 
     // --- The keyboard: Tab order, the probe, what it says, its ring.

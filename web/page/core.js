@@ -37,6 +37,11 @@
       faceChosenAnnouncement: (face) => text(core._hsv_face_chosen_announcement(face)),
       drawnAnnouncement: () => text(core._hsv_drawn_announcement()),
       printedFaceLine: () => text(core._hsv_printed_face_line()),
+      // Where the colour of pixel (x, y) is marked in the other diagram, or null.
+      linkedMark: (x, y) => {
+        const packed = core._hsv_linked_mark(x, y);
+        return packed < 0 ? null : { x: Math.floor(packed / 65536), y: packed % 65536 };
+      },
       // A colour typed: { words, marks: [{ x, y }, ...] }, or { problem } for no colour.
       findColour: (typed) => withString(typed, (pointer) => {
         if (!pointer) return { problem: "" };

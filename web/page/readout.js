@@ -1,6 +1,7 @@
 // The readout: the core's words about one picture pixel in a box of page
-// text, and a ring on that pixel, drawn on a canvas over the picture (never
-// into it). Both keep the page's own size at every zoom: the ring's canvas
+// text (the last line where its colour lies in the other diagram), a ring
+// on that pixel and a mark where the other diagram holds its colour, drawn
+// on a canvas over the picture (never into it). Both keep the page's own size at every zoom: the ring's canvas
 // has one backing pixel per device pixel.
 "use strict";
 (function (page) {
@@ -10,6 +11,7 @@
     const context = marks.getContext("2d");
     let ringed = null;  // the picture pixel the ring is on
     let found = [];  // the pixels a found colour's marks stand on
+    let linked = null;  // where the shown pixel's colour is marked in the other diagram
     let zoom = 1;
     let ratio = 1;
 
@@ -17,7 +19,7 @@
     function paintRing() {
       context.clearRect(0, 0, marks.width, marks.height);
       const thickness = Math.max(1, Math.round(ratio));
-      for (const pixel of found) {
+      for (const pixel of linked ? [...found, linked] : found) {
         // White, black and white, about 5 to 7 CSS px out: larger than the ring.
         const inner = Math.max(4, Math.round(5 * ratio));
         square(pixel, inner + 2 * thickness, "#fff", thickness);
@@ -82,6 +84,7 @@
       // placed by point, and the ring on the pixel if asked.
       show(pixel, point, how, { ring = false } = {}) {
         const words = isDrawn() ? core.readout(pixel.x, pixel.y) : "";
+        linked = words ? core.linkedMark(pixel.x, pixel.y) : null;
         this.ring(ring ? pixel : null);
         if (!words) {
           box.hidden = true;
@@ -94,6 +97,7 @@
       },
       hide() {
         box.hidden = true;
+        linked = null;
         this.ring(null);
       },
       ring(pixel) {
