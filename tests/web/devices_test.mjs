@@ -142,7 +142,23 @@ async function fingerReads(page, device, face, screenshot) {
   const said = await page.waitForFunction((w) => document.getElementById("announcer").textContent === w, { timeout: 3000 },
                                           side.probe).then(() => true, () => false);
   check(said, `${device.name}: the live region says the pixel under the finger`);
-  const ring = (await canvasPixels(page, "marks")).filter((v, k) => k % 4 === 3 && v !== 0).length;
+  // The side view's pixel under the finger points to its colour in the
+  // plan view: the readout's last line names the pixel, a mark stands there.
+  const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(kept?.text ?? "");
+  const marks = await canvasPixels(page, "marks");
+  const k = (await page.$eval("#marks", (c) => c.width)) / WIDTH;
+  // The mark keeps the page's size: at a zoom below the pixel ratio it
+  // stands more picture pixels out.
+  const reach = Math.ceil(8 * Math.max(1, device.ratio / k));
+  let linked = 0;
+  for (let dy = -reach; named && dy <= reach; ++dy)
+    for (let dx = -reach; dx <= reach; ++dx) {
+      const px = Math.floor((Number(named[1]) + 0.5 + dx) * k), py = Math.floor((Number(named[2]) + 0.5 + dy) * k);
+      linked += marks[(py * WIDTH * k + px) * 4 + 3] !== 0;
+    }
+  check(named && linked > 20, `${device.name}: under the finger, the plan view marks where the pixel's colour lies`,
+        named ? `${linked} mark pixels at ${named[1]}, ${named[2]}` : JSON.stringify(kept?.text));
+  const ring = marks.filter((v, k) => k % 4 === 3 && v !== 0).length;
   check(ring > 20 && Buffer.compare(before, await canvasPixels(page)) === 0,
         `${device.name}: the ring marks the pixel over the picture, whose pixels stay as they were`, `${ring} ring pixels`);
   const scrolled = await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);

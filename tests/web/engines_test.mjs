@@ -137,6 +137,18 @@ for (const run of runs) {
       check(first === plan.readout && moved === side.readout && kept === side.readout && said,
             `${where}: a finger reads the plan view, then the side view; lifted, the readout stays and is said`,
             JSON.stringify({ first, moved, kept, said }));
+      // The side view's pixel points to its colour's mark in the plan view.
+      const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(kept ?? "");
+      const marks = await canvasPixels(engine, "marks");
+      const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
+      let linked = 0;
+      for (let dy = -8; named && dy <= 8; ++dy)
+        for (let dx = -8; dx <= 8; ++dx) {
+          const px = Math.floor((Number(named[1]) + 0.5 + dx) * k), py = Math.floor((Number(named[2]) + 0.5 + dy) * k);
+          linked += marks[(py * WIDTH * k + px) * 4 + 3] !== 0;
+        }
+      check(named && linked > 20, `${where}: under the finger, the plan view marks where the pixel's colour lies`,
+            named ? `${linked} mark pixels` : JSON.stringify(kept));
     }
 
     if (run.everything) {
