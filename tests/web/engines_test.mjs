@@ -200,27 +200,45 @@ for (const run of runs) {
             `${where}: at 2x the saved hsv-${face}-2x.png holds the picture in exact 2 x 2 blocks`, readdirSync(downloads).join());
       await engine.evaluate(() => { document.getElementById("save-size").value = "1"; });
 
-      // --- Find a colour: typed, said on the page, marked over the picture.
+      // --- Find a colour: typed, said on the page and in the live region,
+      // marked over the picture (whose pixels stay), taken away; the
+      // chooser's colour marked as it changes.
+      const marksNear = async (points) => {
+        const marks = await canvasPixels(engine, "marks");
+        const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
+        return points.map(([px, py]) => {
+          let n = 0;
+          for (let y = Math.floor((py - 8) * k); y < (py + 9) * k; ++y)
+            for (let x = Math.floor((px - 8) * k); x < (px + 9) * k; ++x) n += marks[(y * WIDTH * k + x) * 4 + 3] !== 0;
+          return n;
+        });
+      };
+      await clearAnnouncer(engine);
       await press(engine, "#colour");
       for (const key of "orange") await engine.press(key);
       await engine.press("Enter");
       const found = await waitFor(engine, () => !document.getElementById("found").hidden);
       const foundWords = await text(engine, "#found");
-      const marks = await canvasPixels(engine, "marks");
-      const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
-      const opaqueNear = (px, py) => {
-        let n = 0;
-        for (let y = Math.floor((py - 8) * k); y < (py + 9) * k; ++y)
-          for (let x = Math.floor((px - 8) * k); x < (px + 9) * k; ++x) n += marks[(y * WIDTH * k + x) * 4 + 3] !== 0;
-        return n;
-      };
+      const foundSaid = await waitFor(engine, (w) => document.getElementById("announcer").textContent === w,
+                                      foundWords.replace("\n", " "));
       const places = [...foundWords.matchAll(/pixel \((\d+), (\d+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
-      check(found && foundWords.startsWith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80)") &&
-            places.length === 2 && places.every(([x, y]) => opaqueNear(x, y) > 20),
-            `${where}: orange typed and found, its words on the page, a mark over each pixel they name`,
-            JSON.stringify(foundWords));
+      check(found && foundSaid && foundWords.startsWith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80)") &&
+            places.length === 2 && (await marksNear(places)).every((n) => n > 20) &&
+            Buffer.compare(picture, await canvasPixels(engine)) === 0,
+            `${where}: orange typed and found, its words on the page and in the live region, a mark over each pixel ` +
+            "they name, the picture's pixels unchanged", JSON.stringify(foundWords));
       await engine.press("Escape");
       check(await waitFor(engine, () => document.getElementById("found").hidden), `${where}: Escape takes the marks away`);
+      await engine.evaluate(() => {
+        const chooser = document.getElementById("colour-chooser");
+        chooser.value = "#4080c0";
+        chooser.dispatchEvent(new Event("input", { bubbles: true }));
+      });
+      check((await marksNear([[54, 190]]))[0] > 20 && (await text(engine, "#colour")) !== null,
+            `${where}: the chooser's colour is marked as it changes (#4080C0 on the plan view)`);
+      await press(engine, "#colour");
+      await engine.press("Escape");
+      await engine.move(1, run.height - 2);
 
       // --- Full screen and back.
       await press(engine, "#full-screen");
@@ -261,6 +279,9 @@ for (const run of runs) {
       }
       check(order.join() === ["picture", "draw", ...faces.map((f) => `face-${f}`)].join(),
             `${where}: Tab goes through the controls in the desktop's order`, order.join(" "));
+      // A colour in the page's address, as a teacher's link gives it.
+      await open(engine, "?colour=%23FFA500");
+      check((await text(engine, "#found")).startsWith("Tloris: H 38.82\u00b0"), `${where}: ?colour=%23FFA500 opens with orange found`);
     }
     if (engine.errors) check(engine.errors.length === 0, `${where}: no error from the page`, engine.errors.join("; "));
   } catch (error) {
