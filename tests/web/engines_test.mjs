@@ -202,7 +202,8 @@ for (const run of runs) {
 
       // --- Find a colour: typed, said on the page and in the live region,
       // marked over the picture (whose pixels stay), taken away; the
-      // chooser's colour marked as it changes.
+      // chooser's colour marked as it changes; a pixel's colour marked in
+      // the other diagram under the mouse.
       const marksNear = async (points) => {
         const marks = await canvasPixels(engine, "marks");
         const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
@@ -238,6 +239,14 @@ for (const run of runs) {
             `${where}: the chooser's colour is marked as it changes (#4080C0 on the plan view)`);
       await press(engine, "#colour");
       await engine.press("Escape");
+      // A side-view pixel under the mouse: its colour marked in the plan view
+      // (the picture's place taken again: the field may have scrolled it).
+      await engine.move(...pointOf(await rectOf(engine, "#picture"), { x: 430, y: 150 }));
+      await waitFor(engine, () => document.getElementById("readout").textContent.startsWith("Stranski ris"));
+      const under = await readoutShown(engine);
+      const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(under);
+      check(named !== null && (await marksNear([[Number(named[1]), Number(named[2])]]))[0] > 20,
+            `${where}: under the mouse, a side-view pixel's colour is marked in the plan view`, JSON.stringify(under));
       await engine.move(1, run.height - 2);
 
       // --- Full screen and back.

@@ -36,7 +36,10 @@
     picture.addEventListener("blur", () => { if (probe) moveTo(null); });
 
     return {
-      out: () => probe !== null,
+      // Out while the picture has the focus: a browser whose window has no
+      // focus (Firefox without one) moves the focus on a click without a
+      // blur event, and the probe must not hold the readout from the mouse.
+      out: () => probe !== null && document.activeElement === picture,
       stop: () => { probe = null; },
       // After a new zoom: the box and ring stand by the probe's pixel again.
       replace: () => { if (probe) readout.show(probe, readout.pointOf(probe), "beside", { ring: true }); },
