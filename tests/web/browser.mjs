@@ -77,6 +77,18 @@ export async function decodePng(page, png) {
   return { width, height, data: Buffer.from(base64, "base64") };
 }
 
+// How many device pixels of the marks' canvas (its R, G, B, A bytes, k
+// device pixels to a picture pixel) are drawn within reach picture pixels
+// of picture pixel (x, y): a mark or ring there, or none.
+export function marksNear(marks, k, x, y, reach = 8) {
+  const width = WIDTH * k, height = HEIGHT * k;
+  let drawn = 0;
+  for (let py = Math.max(0, Math.floor((y - reach) * k)); py < Math.min(height, (y + reach + 1) * k); ++py)
+    for (let px = Math.max(0, Math.floor((x - reach) * k)); px < Math.min(width, (x + reach + 1) * k); ++px)
+      drawn += marks[(py * width + px) * 4 + 3] !== 0;
+  return drawn;
+}
+
 // Where the diagram rows of a picture differ from the face's reference.
 export function diagramDifferences(pixels, expected) {
   let differ = 0, first = null;

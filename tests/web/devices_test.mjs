@@ -14,7 +14,7 @@ import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
   HEIGHT, WIDTH, blocksShown, canvasPixels, check, decodeScreenshot, diagramDifferences, finish, launchChromium,
-  loadReference,
+  loadReference, marksNear,
 } from "./browser.mjs";
 
 const [site, referenceDir, phoneShot] = process.argv.slice(2);
@@ -150,12 +150,7 @@ async function fingerReads(page, device, face, screenshot) {
   // The mark keeps the page's size: at a zoom below the pixel ratio it
   // stands more picture pixels out.
   const reach = Math.ceil(8 * Math.max(1, device.ratio / k));
-  let linked = 0;
-  for (let dy = -reach; named && dy <= reach; ++dy)
-    for (let dx = -reach; dx <= reach; ++dx) {
-      const px = Math.floor((Number(named[1]) + 0.5 + dx) * k), py = Math.floor((Number(named[2]) + 0.5 + dy) * k);
-      linked += marks[(py * WIDTH * k + px) * 4 + 3] !== 0;
-    }
+  const linked = named ? marksNear(marks, k, Number(named[1]), Number(named[2]), reach) : 0;
   check(named && linked > 20, `${device.name}: under the finger, the plan view marks where the pixel's colour lies`,
         named ? `${linked} mark pixels at ${named[1]}, ${named[2]}` : JSON.stringify(kept?.text));
   const ring = marks.filter((v, k) => k % 4 === 3 && v !== 0).length;

@@ -10,7 +10,8 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish, loadReference,
+  HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish,
+  loadReference, marksNear,
 } from "./browser.mjs";
 import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor } from "./engines.mjs";
 
@@ -141,12 +142,7 @@ for (const run of runs) {
       const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(kept ?? "");
       const marks = await canvasPixels(engine, "marks");
       const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
-      let linked = 0;
-      for (let dy = -8; named && dy <= 8; ++dy)
-        for (let dx = -8; dx <= 8; ++dx) {
-          const px = Math.floor((Number(named[1]) + 0.5 + dx) * k), py = Math.floor((Number(named[2]) + 0.5 + dy) * k);
-          linked += marks[(py * WIDTH * k + px) * 4 + 3] !== 0;
-        }
+      const linked = named ? marksNear(marks, k, Number(named[1]), Number(named[2])) : 0;
       check(named && linked > 20, `${where}: under the finger, the plan view marks where the pixel's colour lies`,
             named ? `${linked} mark pixels` : JSON.stringify(kept));
     }
@@ -204,15 +200,10 @@ for (const run of runs) {
       // marked over the picture (whose pixels stay), taken away; the
       // chooser's colour marked as it changes; a pixel's colour marked in
       // the other diagram under the mouse.
-      const marksNear = async (points) => {
+      const marksAt = async (points) => {
         const marks = await canvasPixels(engine, "marks");
         const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
-        return points.map(([px, py]) => {
-          let n = 0;
-          for (let y = Math.floor((py - 8) * k); y < (py + 9) * k; ++y)
-            for (let x = Math.floor((px - 8) * k); x < (px + 9) * k; ++x) n += marks[(y * WIDTH * k + x) * 4 + 3] !== 0;
-          return n;
-        });
+        return points.map(([x, y]) => marksNear(marks, k, x, y));
       };
       await clearAnnouncer(engine);
       await press(engine, "#colour");
@@ -224,7 +215,7 @@ for (const run of runs) {
                                       foundWords.replace("\n", " "));
       const places = [...foundWords.matchAll(/pixel \((\d+), (\d+)\)/g)].map((m) => [Number(m[1]), Number(m[2])]);
       check(found && foundSaid && foundWords.startsWith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80)") &&
-            places.length === 2 && (await marksNear(places)).every((n) => n > 20) &&
+            places.length === 2 && (await marksAt(places)).every((n) => n > 20) &&
             Buffer.compare(picture, await canvasPixels(engine)) === 0,
             `${where}: orange typed and found, its words on the page and in the live region, a mark over each pixel ` +
             "they name, the picture's pixels unchanged", JSON.stringify(foundWords));
@@ -235,7 +226,7 @@ for (const run of runs) {
         chooser.value = "#4080c0";
         chooser.dispatchEvent(new Event("input", { bubbles: true }));
       });
-      check((await marksNear([[54, 190]]))[0] > 20 && (await text(engine, "#colour")) !== null,
+      check((await marksAt([[54, 190]]))[0] > 20 && (await text(engine, "#colour")) !== null,
             `${where}: the chooser's colour is marked as it changes (#4080C0 on the plan view)`);
       await press(engine, "#colour");
       await engine.press("Escape");
@@ -245,7 +236,7 @@ for (const run of runs) {
       await waitFor(engine, () => document.getElementById("readout").textContent.startsWith("Stranski ris"));
       const under = await readoutShown(engine);
       const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(under);
-      check(named !== null && (await marksNear([[Number(named[1]), Number(named[2])]]))[0] > 20,
+      check(named !== null && (await marksAt([[Number(named[1]), Number(named[2])]]))[0] > 20,
             `${where}: under the mouse, a side-view pixel's colour is marked in the plan view`, JSON.stringify(under));
       await engine.move(1, run.height - 2);
 

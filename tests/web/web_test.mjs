@@ -17,7 +17,7 @@ import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
   HEIGHT, WIDTH, blockDifferences, canvasPixels, captionsShow, check, decodePng, decodeScreenshot,
-  diagramDifferences as differencesFrom, finish, launchChromium, loadReference,
+  diagramDifferences as differencesFrom, finish, launchChromium, loadReference, marksNear,
 } from "./browser.mjs";
 
 const [site, referenceDir, screenshot] = process.argv.slice(2);
@@ -102,13 +102,7 @@ try {
       const named = /at pixel \((\d+), (\d+)\)/.exec(last);
       const marks = await canvasPixels(page, "marks");
       const k = (await page.$eval("#marks", (c) => c.width)) / WIDTH;
-      let near = 0;
-      if (named)
-        for (let dy = -8; dy <= 8; ++dy)
-          for (let dx = -8; dx <= 8; ++dx) {
-            const px = Math.floor((Number(named[1]) + 0.5 + dx) * k), py = Math.floor((Number(named[2]) + 0.5 + dy) * k);
-            near += marks[(py * WIDTH * k + px) * 4 + 3] !== 0;
-          }
+      const near = named ? marksNear(marks, k, Number(named[1]), Number(named[2])) : 0;
       check(last.startsWith(`${other}: `) && named && near > 20,
             `the readout at (${x}, ${y}) says where its colour lies in ${other}, and a mark stands there`, JSON.stringify(shown));
     }
