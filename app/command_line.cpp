@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "gui/translations.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
 
@@ -36,9 +37,13 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
     parser.addOptions({exportOption, faceOption, scaleOption, paperOption, helpOption, versionOption});
-    if (!parser.parse(arguments)) return parser.errorText();
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return translations::Translated("CommandLine", "Unknown option '%1'.").arg(parser.unknownOptionNames().constFirst());
+        return parser.errorText();
+    }
     if (!parser.positionalArguments().isEmpty())
-        return QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        return translations::Translated("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
 
     CommandLine command;
     if (parser.isSet(helpOption)) {
@@ -51,47 +56,47 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     }
     for (const QCommandLineOption* option : {&faceOption, &scaleOption, &paperOption})
         if (parser.isSet(*option) && !parser.isSet(exportOption))
-            return QString("--%1 belongs to an --export.").arg(option->names().constFirst());
+            return translations::Translated("CommandLine", "--%1 belongs to an --export.").arg(option->names().constFirst());
     if (!parser.isSet(exportOption)) return command;
 
     command.action = CommandLine::Action::Export;
     command.file = parser.value(exportOption);
-    if (command.file.isEmpty()) return QString("--export needs a file name.");
+    if (command.file.isEmpty()) return translations::Translated("CommandLine", "--export needs a file name.");
     if (IsHandoutName(command.file)) {
         command.format = "PDF";
     } else if (command.file != "-") {
         command.format = PictureFormatFor(command.file);
         if (command.format.isEmpty())
-            return QString("Cannot tell the format of '%1': the name must end in .png, .bmp, .ppm or .pdf, "
+            return translations::Translated("CommandLine", "Cannot tell the format of '%1': the name must end in .png, .bmp, .ppm or .pdf, "
                            "or be - for standard output.")
                 .arg(command.file);
     }
     if (parser.isSet(faceOption)) {
         command.face = picture::FaceByCaption(parser.value(faceOption).toStdString());
         if (command.face == nullptr)
-            return QString("Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
+            return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
     }
     if (parser.isSet(scaleOption)) {
         if (command.format == "PDF")
-            return QString("--scale is for pictures; a PDF's picture is as large as its page allows.");
+            return translations::Translated("CommandLine", "--scale is for pictures; a PDF's picture is as large as its page allows.");
         const std::optional<int> scale = ScaleFrom(parser.value(scaleOption));
         if (!scale)
-            return QString("--scale takes a whole number from 1 to %1, not '%2'.")
+            return translations::Translated("CommandLine", "--scale takes a whole number from 1 to %1, not '%2'.")
                 .arg(kLargestScale)
                 .arg(parser.value(scaleOption));
         command.scale = *scale;
     }
     if (parser.isSet(paperOption)) {
-        if (command.format != "PDF") return QString("--paper is for a PDF: the file name must end in .pdf.");
+        if (command.format != "PDF") return translations::Translated("CommandLine", "--paper is for a PDF: the file name must end in .pdf.");
         const std::optional<QPageSize::PageSizeId> paper = PaperFrom(parser.value(paperOption));
-        if (!paper) return QString("Unknown paper '%1' (a4 or letter).").arg(parser.value(paperOption));
+        if (!paper) return translations::Translated("CommandLine", "Unknown paper '%1' (a4 or letter).").arg(parser.value(paperOption));
         command.paper = *paper;
     }
     return command;
 }
 
 QString Usage() {
-    return QString("Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]]\n"
+    return translations::Translated("CommandLine", "Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]]\n"
                    "\n"
                    "Draws the HSV hexcone seen from above and the HLS double hexcone seen\n"
                    "from beside it. Without options, opens the window.\n"

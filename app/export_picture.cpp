@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "gui/t_application.h"
+#include "gui/translations.h"
 #include "ui/handout.h"
 #include "ui/hsv_form.h"
 #include "ui/picture_file.h"
@@ -18,15 +19,17 @@ int ExportPicture(const CommandLine& command) {
     QString reason;
     if (command.format == "PDF") {
         const QByteArray pdf = HandoutPdf(HSV->Picture(), HSV->PrintedFaceLine(), command.paper);
-        reason = pdf.isEmpty() ? QString("the page could not be made") : WriteFileAtomically(pdf, command.file);
+        reason = pdf.isEmpty() ? translations::Translated("ExportPicture", "the page could not be made") : WriteFileAtomically(pdf, command.file);
     } else {
         const QImage picture = Enlarged(HSV->Picture(), command.scale);
         reason = toOutput ? WritePicture(picture, stdout, command.format)
                           : WritePicture(picture, command.file, command.format);
     }
     if (!reason.isEmpty()) {
-        std::fprintf(stderr, "hsv: cannot write %s: %s\n", toOutput ? "to standard output" : qPrintable(command.file),
-                     qPrintable(reason));
+        const QString sentence =
+            toOutput ? translations::Translated("ExportPicture", "cannot write to standard output: %1").arg(reason)
+                     : translations::Translated("ExportPicture", "cannot write %1: %2").arg(command.file, reason);
+        std::fprintf(stderr, "hsv: %s\n", qPrintable(sentence));
         return 1;
     }
     return 0;

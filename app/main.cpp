@@ -8,20 +8,24 @@
 #include "app/export_picture.h"
 #include "extended/precision.h"
 #include "gui/t_application.h"
+#include "gui/translations.h"
 #include "ui/hsv_form.h"
 
 int main(int argc, char** argv) {
+    translations::Load("hsv");
     // Every pixel is the result of extended arithmetic; rather than draw
     // wrong colours, refuse to start when it is not available.
     if (const std::string problem = extended::ExtendedArithmeticProblem(); !problem.empty()) {
-        std::fprintf(stderr, "hsv: cannot draw exactly: %s\n", problem.c_str());
+        std::fprintf(stderr, "hsv: %s\n",
+                     qPrintable(translations::Translated("Main", "cannot draw exactly: %1").arg(QString::fromStdString(problem))));
         return 1;
     }
     QStringList arguments;
     for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
     const auto parsed = ParseCommandLine(arguments);
     if (const QString* mistake = std::get_if<QString>(&parsed)) {
-        std::fprintf(stderr, "hsv: %s\nTry 'hsv --help' for more information.\n", qPrintable(*mistake));
+        std::fprintf(stderr, "hsv: %s\n%s\n", qPrintable(*mistake),
+                     qPrintable(translations::Translated("Main", "Try 'hsv --help' for more information.")));
         return 2;
     }
     const CommandLine& command = std::get<CommandLine>(parsed);

@@ -95,7 +95,7 @@ BENCHMARK(BM_SideView)->Unit(benchmark::kMillisecond);
 void BM_Readout(benchmark::State& state) {
     const auto x = static_cast<int>(state.range(0));
     const auto y = static_cast<int>(state.range(1));
-    for (auto _ : state) benchmark::DoNotOptimize(picture::ReadoutAt(x, y, 305, 30));
+    for (auto _ : state) benchmark::DoNotOptimize(picture::ReadoutAt(x, y, 305, 30, picture::Language::English));
 }
 BENCHMARK(BM_Readout)->Args({150, 100})->Args({288, 152})->Args({5, 152})->Unit(benchmark::kMicrosecond);
 
@@ -108,8 +108,7 @@ void BM_FindColour(benchmark::State& state) {
     const char* const text = typed[state.range(0)];
     const picture::Diagrams diagrams;
     for (auto _ : state) {
-        const picture::ColourEntry entry = picture::ParseColour(text);
-        benchmark::DoNotOptimize(diagrams.Find(*entry.colour));
+        benchmark::DoNotOptimize(diagrams.Find(*picture::ParseColour(text)));
     }
 }
 BENCHMARK(BM_FindColour)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    setAccessibleName("Status");
+    setAccessibleName(tr("Status"));
 }
 
 // A new object for every text: a screen reader that caches what it has

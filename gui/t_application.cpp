@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gui/translations.h"
 #include "gui/whole_scale.h"
 
 TApplication* Application = nullptr;
@@ -21,11 +22,12 @@ const char* program = "hsv";
 void ConnectionMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (connecting && type == QtFatalMsg) {
         const QByteArray display = qgetenv("DISPLAY");
-        if (display.isEmpty())
-            std::fprintf(stderr, "%s: cannot connect to a display (is DISPLAY set?)\n", program);
-        else
-            std::fprintf(stderr, "%s: cannot connect to the display \"%s\"\n", program,
-                         display.constData());
+        const QString sentence =
+            display.isEmpty()
+                ? translations::Translated("TApplication", "cannot connect to a display (is DISPLAY set?)")
+                : translations::Translated("TApplication", "cannot connect to the display \"%1\"")
+                      .arg(QString::fromLocal8Bit(display));
+        std::fprintf(stderr, "%s: %s\n", program, sentence.toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -55,6 +57,7 @@ TApplication::TApplication(const char* programName, Output output) {
     app_ = std::make_unique<QApplication>(argc_, argv_);
     connecting = false;
     qInstallMessageHandler(defaultHandler);
+    translations::Install();
     Application = this;
 }
 

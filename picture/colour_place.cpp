@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "colour/inverse.h"
@@ -16,22 +15,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 // As the readout writes it: 1 for full value, four decimals below.
-std::string Value(double value) { return value == 1 ? "1" : Fixed(value, 4); }
+std::string Value(double value, Language language) { return value == 1 ? "1" : Decimals(value, 4, language); }
 
-std::string Pixel(int x, int y) {
-    char text[48];
-    std::snprintf(text, sizeof text, "pixel (%d, %d)", x, y);
-    return text;
+std::string Pixel(int x, int y, Language language) {
+    return Say(Word::AtPixel, language, {std::to_string(x), std::to_string(y)});
 }
-
-const char* const kDegree = "\u00B0";
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -90,18 +79,17 @@ double RelativeHue(double hue, std::int32_t frontFaceHue) {
 
 }  // namespace
 
-ColourEntry ParseColour(std::string_view text) {
+std::optional<Rgb> ParseColour(std::string_view text) {
     const std::string_view entry = Trimmed(text);
     std::optional<Rgb> colour;
     if (!entry.empty() && entry.front() == '#') colour = Hexadecimal(entry.substr(1));
     if (!colour) colour = ThreeNumbers(entry);
     if (!colour && entry.size() == 6) colour = Hexadecimal(entry);
     if (!colour) colour = ColourByName(entry);
-    if (colour) return {colour, ""};
-    return {std::nullopt,
-            "A colour is #RRGGBB, RRGGBB or #RGB in hexadecimal, three numbers R G B from 0 to 255, or a "
-            "colour's name such as orange or teal."};
+    return colour;
 }
+
+std::string NoColourWords(Language language) { return std::string(Text(Word::NoColour, language)); }
 
 PlanPlace PlaceInPlanView(Rgb colour, int imageHeight) {
     const colour::HsvCoordinates hsv = colour::RgbToHsv(colour.r, colour.g, colour.b);
@@ -113,15 +101,15 @@ PlanPlace PlaceInPlanView(Rgb colour, int imageHeight) {
     return {hsv.hue, hsv.saturation, hsv.value, x, y, render::PlanViewAt(x, y, imageHeight).has_value()};
 }
 
-std::string PlanPlaceWords(const PlanPlace& place) {
-    std::string words = "Tloris: H " + Fixed(place.hue, 2) + kDegree + ", S " + Fixed(place.saturation, 4) + ", V " +
-                        Value(place.value) + ", at " + Pixel(place.x, place.y) + ": ";
+std::string PlanPlaceWords(const PlanPlace& place, Language language) {
+    const std::string words =
+        Say(Word::PlanPlace, language,
+            {Decimals(place.hue, 2, language), Decimals(place.saturation, 4, language), Value(place.value, language),
+             Pixel(place.x, place.y, language)});
     const bool darker = place.value < 1;
     if (!place.inHexagon)
-        return words + "outside the hexagon drawn, whose edge at this hue is nearer the centre" +
-               (darker ? "; it is darker than the top face, too." : ".");
-    if (darker) return words + "darker than the top face, which shows its hue and saturation there at full value.";
-    return words + "the drawing paints it there.";
+        return words + Say(Word::OutsideTheHexagon, language, {Text(darker ? Word::DarkerToo : Word::FullStop, language)});
+    return words + std::string(Text(darker ? Word::DarkerThanTheTop : Word::PaintedThere, language));
 }
 
 SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
@@ -167,8 +155,8 @@ SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
     const render::SidePixel pixel = render::SideViewPixelOf({l, best, cone, face});
     place.x = pixel.x;
     place.y = pixel.y;
-    place.cone = lower ? "lower cone" : "upper cone";
-    place.face = face == render::Face::Left ? "left face" : face == render::Face::Right ? "right face" : "front face";
+    place.cone = lower ? Word::LowerCone : Word::UpperCone;
+    place.face = face == render::Face::Left ? Word::LeftFace : face == render::Face::Right ? Word::RightFace : Word::FrontFace;
     place.faceSaturation = render::SideViewSaturationOf(l, best);
     // Within a step of the face's saturation (one pixel over 115, as much as
     // the colour's 8-bit channels leave uncertain), the colour is on it.
@@ -179,27 +167,24 @@ SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
     return place;
 }
 
-std::string SidePlaceWords(const SidePlace& place) {
-    std::string words = "Stranski ris: H " + Fixed(place.hue, 2) + kDegree + ", L " + Fixed(place.lightness, 4) +
-                        ", S " + Fixed(place.saturation, 4);
+std::string SidePlaceWords(const SidePlace& place, Language language) {
+    const std::string words = Say(Word::SidePlace, language,
+                                  {Decimals(place.hue, 2, language), Decimals(place.lightness, 4, language),
+                                   Decimals(place.saturation, 4, language)});
     switch (place.where) {
-    case SidePlace::Where::BottomTip:
-        return words + ": at the bottom tip, black, which is not painted.";
-    case SidePlace::Where::TopTip:
-        return words + ": at the top tip, white, which is not painted.";
-    case SidePlace::Where::FarSide:
-        return words + ": on the far side of the double hexcone; " + place.toFront->caption +
-               " brings its face to the front.";
-    default:
-        break;
+    case SidePlace::Where::BottomTip: return words + std::string(Text(Word::AtBottomTip, language));
+    case SidePlace::Where::TopTip: return words + std::string(Text(Word::AtTopTip, language));
+    case SidePlace::Where::FarSide: return words + Say(Word::OnTheFarSide, language, {place.toFront->caption});
+    default: break;
     }
-    words += ", at " + Pixel(place.x, place.y) + ", " + place.cone + ", " + place.face + ": ";
-    if (place.grey) return words + "a grey, on the axis behind the face.";
-    const std::string there = "the face there has S " + Fixed(place.faceSaturation, 4);
+    const std::string point =
+        words + Say(Word::SidePoint, language, {Pixel(place.x, place.y, language), Text(place.cone, language), Text(place.face, language)});
+    if (place.grey) return point + std::string(Text(Word::GreyOnTheAxis, language));
+    const std::string there = Say(Word::FaceThereHas, language, {Decimals(place.faceSaturation, 4, language)});
     switch (place.where) {
-    case SidePlace::Where::OnFace: return words + "on the face.";
-    case SidePlace::Where::InsideTheSolid: return words + "inside the double hexcone, behind the face (" + there + ").";
-    default: return words + "outside the double hexcone (" + there + ").";
+    case SidePlace::Where::OnFace: return point + std::string(Text(Word::OnTheFace, language));
+    case SidePlace::Where::InsideTheSolid: return point + Say(Word::InsideTheSolid, language, {there});
+    default: return point + Say(Word::OutsideTheSolid, language, {there});
     }
 }
 

@@ -7,17 +7,17 @@
 
 #include "picture/colour_names.h"
 #include "picture/faces.h"
+#include "picture/language.h"
+#include "picture/words.h"
 
 namespace picture {
 
 // A colour as a user writes it: #RRGGBB, RRGGBB or #RGB in hexadecimal,
-// three whole numbers R G B from 0 to 255, or a CSS colour name. Either the
-// colour, or the one sentence that says what is accepted.
-struct ColourEntry {
-    std::optional<Rgb> colour;
-    std::string problem;
-};
-ColourEntry ParseColour(std::string_view text);
+// three whole numbers R G B from 0 to 255, or a CSS colour name; nothing
+// for anything else, which NoColourWords answers.
+std::optional<Rgb> ParseColour(std::string_view text);
+// The one sentence that says what is accepted.
+std::string NoColourWords(Language language);
 
 // Where a colour lies in the plan view: the hexcone's H, S and V of it,
 // and the pixel of the plan point at its hue and saturation (the angle its
@@ -32,7 +32,7 @@ struct PlanPlace {
     bool inHexagon;
 };
 PlanPlace PlaceInPlanView(Rgb colour, int imageHeight);
-std::string PlanPlaceWords(const PlanPlace& place);
+std::string PlanPlaceWords(const PlanPlace& place, Language language);
 
 // Where a colour lies in the side view drawn with this front face: the
 // double hexcone's H, L and S of it, and on the face in view whose hues
@@ -47,8 +47,8 @@ struct SidePlace {
     Where where;
     int x = 0;  // the point's pixel, where there is a point
     int y = 0;
-    const char* cone = "";  // "lower cone", "upper cone"
-    const char* face = "";  // "left face", "front face", "right face"
+    Word cone = Word::LowerCone;  // or UpperCone
+    Word face = Word::FrontFace;  // or LeftFace, RightFace
     double faceSaturation = 0;  // the S the face is drawn with there
     const FaceChoice* toFront = nullptr;
     bool grey = false;  // no hue: on the axis
@@ -56,6 +56,6 @@ struct SidePlace {
     bool HasMark() const { return where != Where::FarSide && where != Where::BottomTip && where != Where::TopTip; }
 };
 SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue);
-std::string SidePlaceWords(const SidePlace& place);
+std::string SidePlaceWords(const SidePlace& place, Language language);
 
 }  // namespace picture

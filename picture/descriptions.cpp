@@ -1,38 +1,45 @@
 #include "picture/descriptions.h"
 
+#include "picture/words.h"
+
 namespace picture {
 
-const char* const kDiagramsDescription =
-    "Left, captioned Tloris: the HSV hexcone seen from above at full value, hue around the centre, "
-    "saturation outwards, white in the middle. Right, captioned Stranski ris: the HLS double hexcone "
-    "seen from beside it, black at the bottom tip, white at the top, the chosen face in front and its "
-    "two neighbours to the left and right. Empty until Draw is pressed. Home puts a probe on the "
-    "centre of the plan view and the arrow keys move it, by ten pixels with Shift; the probe says "
-    "what made the pixel under it.";
+std::string DiagramsDescription(Language language) { return std::string(Text(Word::DiagramsDescription, language)); }
 
-std::string FaceButtonDescription(const FaceChoice& face, bool current) {
-    return std::string("Puts ") + face.faces + " in view at the next Draw. " +
-           (current ? "This is the current choice." : "Not chosen.");
+std::string FacesInView(const FaceChoice& face, Language language) {
+    constexpr Word kFaces[] = {Word::FacesMRYG, Word::FacesRYGC, Word::FacesYGCB,
+                               Word::FacesGCBM, Word::FacesCBMR, Word::FacesBMRY};
+    // The faces are 60 degrees apart, the first centred on 30.
+    const int row = static_cast<int>(((face.hue - 30) / 60 % 6 + 6) % 6);
+    return std::string(Text(kFaces[row], language));
 }
 
-std::string IndicatorName(const FaceChoice& face) { return std::string("Front face ") + face.caption; }
+std::string FaceButtonDescription(const FaceChoice& face, bool current, Language language) {
+    return Say(Word::FaceButtonDescription, language,
+               {FacesInView(face, language), Text(current ? Word::CurrentChoice : Word::NotChosen, language)});
+}
 
-std::string IndicatorDescription(const FaceChoice& face, bool current) {
-    return std::string("Faces from left to right: ") + face.faces + ". " + (current ? "Chosen." : "Not chosen.");
+std::string IndicatorName(const FaceChoice& face, Language language) {
+    return Say(Word::IndicatorName, language, {face.caption});
+}
+
+std::string IndicatorDescription(const FaceChoice& face, bool current, Language language) {
+    return Say(Word::IndicatorDescription, language,
+               {FacesInView(face, language), Text(current ? Word::Chosen : Word::NotChosen, language)});
 }
 
 // The face first: it is what the user just chose.
-std::string FaceChosenAnnouncement(const FaceChoice& face) {
-    return std::string(face.caption) + " is now the front face; the next Draw shows it.";
+std::string FaceChosenAnnouncement(const FaceChoice& face, Language language) {
+    return Say(Word::FaceChosen, language, {face.caption});
 }
 
-std::string DrawnAnnouncement(const FaceChoice& face) {
-    return std::string("Both diagrams drawn, ") + face.caption + " in front.";
+std::string DrawnAnnouncement(const FaceChoice& face, Language language) {
+    return Say(Word::Drawn, language, {face.caption});
 }
 
 // On paper the buttons are gone: the line says what the four letters mean.
-std::string PrintedFaceLine(const FaceChoice& face) {
-    return std::string("Front face ") + face.caption + ": " + face.faces + " (left to right).";
+std::string PrintedFaceLine(const FaceChoice& face, Language language) {
+    return Say(Word::PrintedFaceLine, language, {face.caption, FacesInView(face, language)});
 }
 
 }  // namespace picture

@@ -1,6 +1,7 @@
 #include "picture/diagrams.h"
 
 #include "picture/readout.h"
+#include "picture/words.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
 
@@ -19,7 +20,7 @@ const FaceChoice& Diagrams::DrawnFace() const {
 
 std::string Diagrams::Readout(int x, int y) const {
     if (!drawnFaceHue_) return {};
-    const std::string readout = ReadoutAt(x, y, imageHeight_, *drawnFaceHue_);
+    const std::string readout = ReadoutAt(x, y, imageHeight_, *drawnFaceHue_, language_);
     if (const std::optional<Linked> linked = LinkedAt(x, y)) return readout + "\n" + linked->words;
     return readout;
 }
@@ -33,34 +34,35 @@ std::optional<Diagrams::Linked> Diagrams::LinkedAt(int x, int y) const {
     // A pixel of the plan view points into the side view, and back.
     if (const auto plan = render::PlanViewAt(x, y, imageHeight_)) {
         const SidePlace side = PlaceInSideView(channels(plan->colour), *drawnFaceHue_);
-        return Linked{SidePlaceWords(side), side.HasMark() ? std::optional(std::array{side.x, side.y}) : std::nullopt};
+        return Linked{SidePlaceWords(side, language_), side.HasMark() ? std::optional(std::array{side.x, side.y}) : std::nullopt};
     }
     if (const auto side = render::SideViewAt(x, y, *drawnFaceHue_)) {
         const PlanPlace plan = PlaceInPlanView(channels(side->colour), imageHeight_);
-        return Linked{PlanPlaceWords(plan), std::array{plan.x, plan.y}};
+        return Linked{PlanPlaceWords(plan, language_), std::array{plan.x, plan.y}};
     }
     return std::nullopt;
 }
 
 std::string Diagrams::ProbeReadout(int x, int y) const {
-    if (!drawnFaceHue_) return "Nothing is drawn yet; press Draw.";
+    if (!drawnFaceHue_) return std::string(Text(Word::NothingDrawn, language_));
     std::string readout = Readout(x, y);
-    if (readout.empty()) readout = "Background at x " + std::to_string(x) + ", y " + std::to_string(y) + ".";
+    if (readout.empty()) readout = Say(Word::Background, language_, {std::to_string(x), std::to_string(y)});
     return readout;
 }
 
 Diagrams::Found Diagrams::Find(Rgb colour) const {
     const PlanPlace plan = PlaceInPlanView(colour, imageHeight_);
     const SidePlace side = PlaceInSideView(colour, DrawnFace().hue);
-    return {plan, side, PlanPlaceWords(plan) + "\n" + SidePlaceWords(side)};
+    return {plan, side, PlanPlaceWords(plan, language_) + "\n" + SidePlaceWords(side, language_)};
 }
 
-std::string OneLine(const std::string& text) {
+std::string OneLine(const std::string& text, Language language) {
+    const std::string_view separator = Text(Word::LineSeparator, language);
     std::string line;
     line.reserve(text.size() + 8);
     for (const char c : text) {
         if (c == '\n')
-            line += ", ";
+            line += separator;
         else
             line += c;
     }

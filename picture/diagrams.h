@@ -7,6 +7,7 @@
 
 #include "picture/colour_place.h"
 #include "picture/faces.h"
+#include "picture/language.h"
 #include "render/surface.h"
 
 namespace picture {
@@ -31,6 +32,10 @@ inline constexpr std::array<Caption, 2> kCaptions{{{100, 20, "Tloris"}, {375, 20
 class Diagrams {
 public:
     explicit Diagrams(int imageHeight = kImageHeight) : imageHeight_(imageHeight) {}
+
+    // The language of every word the picture gives; English until set.
+    void SetLanguage(Language language) { language_ = language; }
+    Language WordsLanguage() const { return language_; }
 
     // The Draw command: the plan view, then the side view with the face
     // centred on frontFaceHue, which the side view reads afresh at every
@@ -72,10 +77,12 @@ public:
 
 private:
     int imageHeight_;
+    Language language_ = Language::English;
     std::optional<std::int32_t> drawnFaceHue_;
 };
 
-// A multi-line text as one line, for a voice: the lines joined by commas.
-std::string OneLine(const std::string& text);
+// A multi-line text as one line, for a voice: the lines joined by commas
+// (semicolons in Slovene, where a comma may be a number's).
+std::string OneLine(const std::string& text, Language language);
 
 }  // namespace picture

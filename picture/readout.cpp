@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "picture/words.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
 
@@ -9,52 +10,41 @@ namespace picture {
 
 namespace {
 
-// Correctly rounded decimals, as the C library prints them; the numbers
-// never exceed a few characters.
-std::string Fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-std::string ColourLine(colour::TColor c) {
+std::string ColourLine(colour::TColor c, Language language) {
     const int r = colour::RedOf(c), g = colour::GreenOf(c), b = colour::BlueOf(c);
-    char text[48];
-    std::snprintf(text, sizeof text, "R %d, G %d, B %d (#%06X)", r, g, b, static_cast<unsigned>(r << 16 | g << 8 | b));
-    return text;
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(r << 16 | g << 8 | b));
+    return Say(Word::ColourReadout, language, {std::to_string(r), std::to_string(g), std::to_string(b), hex});
 }
 
-// The value's shortest decimal form; the plan view always passes 1.
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+// The value as the shortest decimal; the plan view always passes 1.
+std::string Value(double value, Language language) {
+    return value == 1 ? "1" : Decimals(value, 4, language);
 }
 
-const char* ConeName(render::Cone cone) { return cone == render::Cone::Lower ? "lower cone" : "upper cone"; }
-
-const char* FaceName(render::Face face) {
-    switch (face) {
-    case render::Face::Left: return "left face";
-    case render::Face::Front: return "front face";
-    case render::Face::Right: return "right face";
-    }
-    return "";
+std::string ConeName(render::Cone cone, Language language) {
+    return std::string(Text(cone == render::Cone::Lower ? Word::LowerCone : Word::UpperCone, language));
 }
 
-const char* const kDegree = "\u00B0";
+std::string FaceName(render::Face face, Language language) {
+    const Word word = face == render::Face::Left ? Word::LeftFace : face == render::Face::Right ? Word::RightFace : Word::FrontFace;
+    return std::string(Text(word, language));
+}
 
 }  // namespace
 
-std::string ReadoutAt(int x, int y, int imageHeight, std::int32_t frontFaceHue) {
+std::string ReadoutAt(int x, int y, int imageHeight, std::int32_t frontFaceHue, Language language) {
     // The two diagrams never share a pixel.
     if (const auto plan = render::PlanViewAt(x, y, imageHeight))
-        return "Tloris: H " + Fixed(plan->hue, 2) + kDegree + ", S " + Fixed(plan->saturation, 4) + ", V " +
-               Number(plan->value) + "\n" + ColourLine(plan->colour);
+        return Say(Word::PlanReadout, language,
+                   {Decimals(plan->hue, 2, language), Decimals(plan->saturation, 4, language), Value(plan->value, language)}) +
+               "\n" + ColourLine(plan->colour, language);
     if (const auto side = render::SideViewAt(x, y, frontFaceHue))
-        return "Stranski ris: H " + Fixed(side->hue, 2) + kDegree + ", L " + Fixed(side->lightness, 4) + ", S " +
-               Fixed(side->saturation, 4) + ", " + ConeName(side->cone) + ", " + FaceName(side->face) + "\n" +
-               ColourLine(side->colour);
+        return Say(Word::SideReadout, language,
+                   {Decimals(side->hue, 2, language), Decimals(side->lightness, 4, language),
+                    Decimals(side->saturation, 4, language), ConeName(side->cone, language),
+                    FaceName(side->face, language)}) +
+               "\n" + ColourLine(side->colour, language);
     return {};
 }
 

@@ -27,10 +27,9 @@ TEST(ParseColour, AcceptsEveryWayOfWritingAColour) {
         {"0 0 0", {0, 0, 0}}, {"#000", {0, 0, 0}},
     };
     for (const auto& c : cases) {
-        const picture::ColourEntry entry = picture::ParseColour(c.text);
-        ASSERT_TRUE(entry.colour.has_value()) << c.text;
-        EXPECT_EQ(*entry.colour, c.colour) << c.text;
-        EXPECT_TRUE(entry.problem.empty()) << c.text;
+        const std::optional<Rgb> entry = picture::ParseColour(c.text);
+        ASSERT_TRUE(entry.has_value()) << c.text;
+        EXPECT_EQ(*entry, c.colour) << c.text;
     }
     EXPECT_EQ(picture::ColourNameCount(), 148u) << "CSS's colour keywords but transparent";
 }
@@ -38,10 +37,9 @@ TEST(ParseColour, AcceptsEveryWayOfWritingAColour) {
 TEST(ParseColour, RefusesWhatIsNoColourWithOneSentence) {
     for (const char* text : {"#12", "300 0 0", "blurple", "", "   ", "#GGGGGG", "1 2", "1 2 3 4", "-1 0 0", "#1234567",
                              "12 34 5a", "transparent", "1000 0 0"}) {
-        const picture::ColourEntry entry = picture::ParseColour(text);
-        EXPECT_FALSE(entry.colour.has_value()) << '"' << text << '"';
-        EXPECT_NE(entry.problem.find("#RRGGBB"), std::string::npos) << text;
+        EXPECT_FALSE(picture::ParseColour(text).has_value()) << '"' << text << '"';
     }
+    EXPECT_NE(picture::NoColourWords(picture::Language::English).find("#RRGGBB"), std::string::npos);
 }
 
 TEST(PlanPlace, SaysWhereTheDrawingShowsAColour) {
@@ -65,7 +63,7 @@ TEST(PlanPlace, SaysWhereTheDrawingShowsAColour) {
         EXPECT_EQ(place.x, c.x) << c.why;
         EXPECT_EQ(place.y, c.y) << c.why;
         EXPECT_EQ(place.inHexagon, c.inHexagon) << c.why;
-        const std::string words = picture::PlanPlaceWords(place);
+        const std::string words = picture::PlanPlaceWords(place, picture::Language::English);
         EXPECT_NE(words.find(c.words), std::string::npos) << c.why << ": " << words;
         EXPECT_NE(words.find("pixel (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"), std::string::npos)
             << words;
@@ -96,7 +94,7 @@ TEST(SidePlace, SaysWhereTheDoubleHexconeHoldsAColour) {
     for (const auto& c : cases) {
         const picture::SidePlace place = picture::PlaceInSideView(c.colour, c.front);
         EXPECT_EQ(place.where, c.where) << c.why;
-        const std::string words = picture::SidePlaceWords(place);
+        const std::string words = picture::SidePlaceWords(place, picture::Language::English);
         EXPECT_NE(words.find(c.words), std::string::npos) << c.why << ": " << words;
     }
 }

@@ -44,7 +44,7 @@ TEST_F(Window, ReadoutDescribesTheLastDrawNotTheNextFace) {
     const QString last = form->Readout(side);
     EXPECT_NE(last, first);
     // The pixel's two lines for the face drawn, then where its colour lies.
-    EXPECT_TRUE(last.startsWith(QString::fromStdString(picture::ReadoutAt(side.x(), side.y(), 305, 330)) + "\nTloris: "))
+    EXPECT_TRUE(last.startsWith(QString::fromStdString(picture::ReadoutAt(side.x(), side.y(), 305, 330, picture::Language::English)) + "\nTloris: "))
         << qPrintable(last);
     EXPECT_EQ(NamedColour(last), Surface().pixel(side));
     EXPECT_TRUE(form->Readout({0, 0}).isEmpty()) << "the white background has no readout";
@@ -114,11 +114,31 @@ TEST_F(Window, CancelledSaveAsIsNoFailure) {
     EXPECT_EQ(seen, QStringList{"Save As"}) << "only the file dialog, and no warning after it";
 }
 
-TEST_F(Window, ContextMenuOffersCopySaveAsPrintAndFind) {
+TEST_F(Window, ContextMenuOffersCopySaveAsPrintFindAndWhatsThis) {
     QStringList texts;
     for (const QAction* action : form->Image->actions()) texts << action->text();
-    EXPECT_EQ(texts, QStringList({"Copy", "Save As\u2026", "Print\u2026", "Find a colour\u2026"}));
+    EXPECT_EQ(texts, QStringList({"Copy", "Save As\u2026", "Print\u2026", "Find a colour\u2026", "What's This?"}));
     EXPECT_EQ(form->Image->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+// Each control explains itself; the drawing area's entry shows its explanation.
+TEST_F(Window, WhatsThisExplainsTheDiagramsAndTheButtons) {
+    const struct {
+        QWidget* control;
+        const char* says;
+    } cases[] = {
+        {form->Image, "anticlockwise"}, {form->Image, "distance from the centre"}, {form->Image, "bottom tip"},
+        {form->Button1, "chosen face in front"}, {form->MRYG, "M magenta, R red"}, {form->BMRY, "next Draw"},
+        {form->RadioButton3, "chosen front face"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.control->whatsThis().contains(c.says)) << c.control->metaObject()->className() << ": " << c.says;
+    form->Image->actions().constLast()->trigger();
+    QWidget* shown = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("QWhatsThat")) shown = window;
+    ASSERT_NE(shown, nullptr) << "no What's This window";
+    QTest::keyClick(shown, Qt::Key_Escape);
 }
 
 // The file appears whole or not at all; a failure says why.

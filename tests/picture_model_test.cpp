@@ -38,7 +38,7 @@ TEST(Diagrams, DescribeTheLastDrawNotTheNextFace) {
     face = 90;  // chosen after the Draw: the picture still shows 330
     EXPECT_EQ(diagrams.DrawnFaceHue(), 330);
     EXPECT_STREQ(diagrams.DrawnFace().caption, "BMRY");
-    EXPECT_EQ(diagrams.Readout(400, 152), picture::ReadoutAt(400, 152, 305, 330) + "\n" + diagrams.LinkedAt(400, 152)->words);
+    EXPECT_EQ(diagrams.Readout(400, 152), picture::ReadoutAt(400, 152, 305, 330, picture::Language::English) + "\n" + diagrams.LinkedAt(400, 152)->words);
     EXPECT_EQ(diagrams.ProbeReadout(400, 152), diagrams.Readout(400, 152));
     EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Background at x 3, y 7.");
 }
@@ -90,10 +90,10 @@ TEST(Diagrams, DrawPaintsBothDiagramsWithTheFaceReadAtEveryPoint) {
 
 TEST(Words, SayTheFaceFirstAndInOneLine) {
     const picture::FaceChoice& gcbm = picture::kFaceChoices[3];
-    EXPECT_EQ(picture::FaceChosenAnnouncement(gcbm).rfind("GCBM ", 0), 0u);
-    EXPECT_NE(picture::DrawnAnnouncement(gcbm).find("GCBM"), std::string::npos);
-    EXPECT_EQ(picture::OneLine("Tloris: H 0.00\u00B0\nR 255, G 2, B 2"), "Tloris: H 0.00\u00B0, R 255, G 2, B 2");
-    EXPECT_EQ(picture::OneLine("no break"), "no break");
+    EXPECT_EQ(picture::FaceChosenAnnouncement(gcbm, picture::Language::English).rfind("GCBM ", 0), 0u);
+    EXPECT_NE(picture::DrawnAnnouncement(gcbm, picture::Language::English).find("GCBM"), std::string::npos);
+    EXPECT_EQ(picture::OneLine("Tloris: H 0.00\u00B0\nR 255, G 2, B 2", picture::Language::English), "Tloris: H 0.00\u00B0, R 255, G 2, B 2");
+    EXPECT_EQ(picture::OneLine("no break", picture::Language::English), "no break");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(Readout, SaysWhatMadeThePixel) {
         {235, 152, 30, "", "plan point (115, 0) is on the boundary"},
         {400, 210, 30, "", "level 0 paints nothing"},
     };
-    for (const Case& c : cases) EXPECT_EQ(picture::ReadoutAt(c.x, c.y, 305, c.face), c.text) << c.why;
+    for (const Case& c : cases) EXPECT_EQ(picture::ReadoutAt(c.x, c.y, 305, c.face, picture::Language::English), c.text) << c.why;
 }
 
 }  // namespace

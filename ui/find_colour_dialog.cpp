@@ -11,21 +11,21 @@
 
 #include "picture/colour_place.h"
 
-FindColourDialog::FindColourDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Find a colour");
+FindColourDialog::FindColourDialog(QWidget* parent, picture::Language language) : QDialog(parent), language_(language) {
+    setWindowTitle(tr("Find a colour"));
     entry_ = new QLineEdit(this);
-    entry_->setPlaceholderText("#FFA500, 255 165 0 or orange");
-    auto* choose = new QPushButton("Choose\u2026", this);
+    entry_->setPlaceholderText(tr("#FFA500, 255 165 0 or orange"));
+    auto* choose = new QPushButton(tr("Choose\u2026"), this);
     choose->setAutoDefault(false);
     auto* row = new QHBoxLayout;
     row->addWidget(entry_, 1);
     row->addWidget(choose);
     auto* form = new QFormLayout;
-    form->addRow("&Colour:", row);
+    form->addRow(tr("&Colour:"), row);
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    buttons->addButton("Find", QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(tr("Find"), QDialogButtonBox::AcceptRole)->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(message_);
@@ -36,21 +36,20 @@ FindColourDialog::FindColourDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void FindColourDialog::Find() {
-    const picture::ColourEntry entry = picture::ParseColour(entry_->text().toStdString());
-    if (!entry.colour) {
-        message_->setText(QString::fromStdString(entry.problem));
+    const std::optional<picture::Rgb> entry = picture::ParseColour(entry_->text().toStdString());
+    if (!entry) {
+        message_->setText(QString::fromStdString(picture::NoColourWords(language_)));
         entry_->setAccessibleDescription(message_->text());
         entry_->setFocus();
         return;
     }
-    colour_ = entry.colour;
+    colour_ = entry;
     accept();
 }
 
 // Qt's own colour dialog; the marks follow its current colour live.
 void FindColourDialog::Choose() {
-    const picture::ColourEntry typed = picture::ParseColour(entry_->text().toStdString());
-    const picture::Rgb start = typed.colour.value_or(picture::Rgb{255, 165, 0});
+    const picture::Rgb start = picture::ParseColour(entry_->text().toStdString()).value_or(picture::Rgb{255, 165, 0});
     QColorDialog chooser(QColor(start.r, start.g, start.b), this);
     const auto rgb = [](const QColor& c) {
         return picture::Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "picture/colour_names.h"
+#include "picture/language.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,8 @@ class QLineEdit;
 class FindColourDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FindColourDialog(QWidget* parent);
+    // The refusal in the language of the picture's words.
+    FindColourDialog(QWidget* parent, picture::Language language);
 
     // Called with each colour the colour dialog shows while it is open, and
     // with nothing when it closes without a choice.
@@ -29,6 +31,7 @@ private:
     void Find();
     void Choose();
 
+    picture::Language language_;
     QLineEdit* entry_;
     QLabel* message_;
     std::optional<picture::Rgb> colour_;

@@ -9,10 +9,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QWhatsThis>
 
 #include <algorithm>
 
+#include "gui/translations.h"
 #include "picture/descriptions.h"
+#include "picture/words.h"
 #include "ui/find_colour_dialog.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
@@ -70,6 +73,7 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 
 THSV::THSV() {
     SetCaption("HSV");
+    FLanguage = picture::LanguageFromTags(translations::LanguageTag().toStdString());
     SetBounds(43, 229, 751, 411);
     const auto handler = [this](void (THSV::*method)(TObject*)) {
         return [this, method](TObject* sender) { (this->*method)(sender); };
@@ -79,6 +83,7 @@ THSV::THSV() {
     // Five pixels taller than its panel, which clips it.
     Image = Place(new TImage(Panel1), 0, 0, 537, 305);
     FDiagrams = picture::Diagrams(Image->height());
+    FDiagrams.SetLanguage(FLanguage);
     Button1 = Button(this, "Draw", 592, 312, 137, 57, handler(&THSV::Button1Click));
     MRYG = Button(this, "MRYG", 616, 16, 81, 33, handler(&THSV::MRYGClick));
     RYGC = Button(this, "RYGC", 616, 64, 81, 33, handler(&THSV::RYGCClick));
@@ -95,10 +100,16 @@ THSV::THSV() {
     FAnnouncer = new Announcer(this);
     // Copy, Save As and Print, in the drawing area's context menu and as window shortcuts.
     Image->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Command(Image, "Copy", QKeySequence::Copy, [this] { CopyPicture(); });
-    Command(Image, "Save As\u2026", QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
-    Command(Image, "Print\u2026", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
-    Command(Image, "Find a colour\u2026", QKeySequence::Find, [this] { FindColour(); });
+    Command(Image, tr("Copy"), QKeySequence::Copy, [this] { CopyPicture(); });
+    Command(Image, tr("Save As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
+    Command(Image, tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
+    Command(Image, tr("Find a colour\u2026"), QKeySequence::Find, [this] { FindColour(); });
+    // What's This: Shift+F1 and then a control, or the drawing area's own
+    // entry, which explains it where the menu was opened.
+    Command(Image, tr("What's This?"), QKeySequence(), [this] {
+        QWhatsThis::showText(Image->mapToGlobal(Image->rect().center()), Image->whatsThis(), Image);
+    });
+    addAction(QWhatsThis::createAction(this));
     // Escape takes a found colour's marks away (an action of the window, not
     // of the menu).
     auto* forget = new QAction(this);
@@ -112,6 +123,7 @@ THSV::THSV() {
     Image->OnProbe = [this](std::optional<QPoint> probe) { DescribeProbe(probe); };
     Image->OnHint = [this](std::optional<QPoint> pixel) { ShowLinked(pixel); };
     DescribeControls();
+    ExplainControls();
     // The drawing area takes the focus where the layout puts Panel1.
     SetTabOrder({Exit, Image, Button1, MRYG, RYGC, YGCB, GCBM, CBMR, BMRY, RadioButton1,
                  RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6});
@@ -144,7 +156,7 @@ void THSV::Button1Click(TObject*) {
     FDiagrams.Draw(Image->Canvas(), FrontFaceHue);
     // A found colour's side-view mark follows the face just drawn.
     if (FFound) ShowColour(FFound, false);
-    Announce(picture::DrawnAnnouncement(FDiagrams.DrawnFace()));
+    Announce(picture::DrawnAnnouncement(FDiagrams.DrawnFace(), FLanguage));
 }
 
 void THSV::MRYGClick(TObject*) { ShowFrontFace(30, RadioButton1); }
@@ -163,7 +175,7 @@ void THSV::ShowFrontFace(std::int32_t hue, const TRadioButton* indicator) {
     DescribeFaces();
     // After the descriptions: where a screen reader speaks the focused
     // button's new description, this follows and is what it ends on.
-    if (const picture::FaceChoice* face = picture::FaceByHue(hue)) Announce(picture::FaceChosenAnnouncement(*face));
+    if (const picture::FaceChoice* face = picture::FaceByHue(hue)) Announce(picture::FaceChosenAnnouncement(*face, FLanguage));
 }
 
 QImage THSV::Picture() { return Image->Picture().Bitmap().Image(); }
@@ -171,7 +183,7 @@ QImage THSV::Picture() { return Image->Picture().Bitmap().Image(); }
 QString THSV::Readout(QPoint pixel) const { return QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y())); }
 
 QString THSV::PrintedFaceLine() const {
-    return QString::fromStdString(picture::PrintedFaceLine(FDiagrams.DrawnFace()));
+    return QString::fromStdString(picture::PrintedFaceLine(FDiagrams.DrawnFace(), FLanguage));
 }
 
 TButton* THSV::FaceButton(const picture::FaceChoice& face) const {
@@ -188,21 +200,21 @@ void THSV::SavePictureAs() {
     const QImage picture = Picture();
     QStringList sizes;
     for (const int scale : kSaveScales)
-        sizes << QString("PNG image, %1x: %2 x %3 (*.png)")
+        sizes << tr("PNG image, %1x: %2 x %3 (*.png)")
                      .arg(scale)
                      .arg(picture.width() * scale)
                      .arg(picture.height() * scale);
     QString chosen = sizes.constFirst();
     // The dialog asks before it lets an existing file be chosen.
-    const QString path = QFileDialog::getSaveFileName(this, "Save As", suggested, sizes.join(";;"), &chosen);
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggested, sizes.join(";;"), &chosen);
     if (path.isEmpty()) return;
     const int scale = kSaveScales[std::max<qsizetype>(0, sizes.indexOf(chosen))];
     // PNG unless the name asks for another format the program writes.
     const QByteArray format = PictureFormatFor(path);
     if (const QString reason = WritePicture(Enlarged(picture, scale), path, format.isEmpty() ? "PNG" : format);
         !reason.isEmpty())
-        QMessageBox::warning(this, "Save As",
-                             QString("The picture could not be saved as \"%1\".\n\n%2")
+        QMessageBox::warning(this, tr("Save As"),
+                             tr("The picture could not be saved as \"%1\".\n\n%2")
                                  .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -213,16 +225,16 @@ void THSV::PrintPicture() {
     // Printed to a file, it is named as Save As names a picture.
     printer.setDocName(QString("hsv-%1").arg(FDiagrams.DrawnFace().caption));
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle("Print");
+    dialog.setWindowTitle(tr("Print"));
     if (dialog.exec() != QDialog::Accepted) return;
     // The dialog may have put another printer, and its resolution, in place.
     PrepareHandoutPrinter(printer);
     if (!PaintHandout(printer, Picture(), PrintedFaceLine()))
-        QMessageBox::warning(this, "Print", "The picture could not be printed: the printer did not take the page.");
+        QMessageBox::warning(this, tr("Print"), tr("The picture could not be printed: the printer did not take the page."));
 }
 
 void THSV::FindColour() {
-    FindColourDialog dialog(this);
+    FindColourDialog dialog(this, FLanguage);
     const std::optional<picture::Rgb> before = FFound;
     dialog.OnPreview = [&](std::optional<picture::Rgb> colour) { ShowColour(colour ? colour : before, false); };
     if (dialog.exec() == QDialog::Accepted)
@@ -242,7 +254,7 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
         FFoundWords = found.words;
     }
     ShowMarks();
-    if (!Image->Probe()) Describe(Image, "Diagrams", QString::fromStdString(DiagramsDescription()));
+    if (!Image->Probe()) Describe(Image, tr("Diagrams"), QString::fromStdString(DiagramsDescription()));
     // Two sentences, one after the other, as the page's live region says them.
     if (announce && colour) {
         std::string line = FFoundWords;
@@ -266,31 +278,43 @@ void THSV::ShowMarks() {
 }
 
 // While a colour is found, the drawing area says where it lies.
-std::string THSV::DiagramsDescription() const { return FFound ? FFoundWords : picture::kDiagramsDescription; }
+std::string THSV::DiagramsDescription() const {
+    return FFound ? FFoundWords : picture::DiagramsDescription(FLanguage);
+}
 
 // While the probe is out, the drawing area's description is its readout,
 // which a screen reader speaks as it changes.
 void THSV::DescribeProbe(std::optional<QPoint> probe) {
     if (!probe) {
-        Describe(Image, "Diagrams", QString::fromStdString(DiagramsDescription()));
+        Describe(Image, tr("Diagrams"), QString::fromStdString(DiagramsDescription()));
         return;
     }
     // Set even when unchanged (the probe held against an edge), so that
     // every key is answered.
     const std::string readout = FDiagrams.ProbeReadout(probe->x(), probe->y());
     Image->setAccessibleDescription(QString::fromStdString(readout));
-    Announce(picture::OneLine(readout));
+    Announce(picture::OneLine(readout, FLanguage));
 }
 
 void THSV::Announce(const std::string& text) { FAnnouncer->Announce(QString::fromStdString(text)); }
 
 void THSV::DescribeControls() {
-    Describe(Exit, "Exit", "Ends the program.");
-    Describe(Button1, "Draw",
-             "Paints both diagrams, the side view with the chosen face in front.");
-    Describe(Panel1, "Drawing area", "");
-    Describe(Image, "Diagrams", picture::kDiagramsDescription);
+    // The buttons' names are their captions, which stand in every language.
+    Describe(Exit, Exit->text(), tr("Ends the program."));
+    Describe(Button1, Button1->text(), tr("Paints both diagrams, the side view with the chosen face in front."));
+    Describe(Panel1, tr("Drawing area"), "");
+    Describe(Image, tr("Diagrams"), QString::fromStdString(picture::DiagramsDescription(FLanguage)));
     DescribeFaces();
+}
+
+// What's This: what each diagram shows and what the buttons do, for a reader who asks.
+void THSV::ExplainControls() {
+    const auto text = [this](picture::Word word) { return QString::fromStdString(std::string(picture::Text(word, FLanguage))); };
+    Image->setWhatsThis(text(picture::Word::ExplainPlanView) + "\n\n" + text(picture::Word::ExplainSideView));
+    Button1->setWhatsThis(text(picture::Word::ExplainDraw));
+    for (TButton* button : {MRYG, RYGC, YGCB, GCBM, CBMR, BMRY}) button->setWhatsThis(text(picture::Word::ExplainFaces));
+    for (TRadioButton* indicator : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6})
+        indicator->setWhatsThis(text(picture::Word::ExplainIndicators));
 }
 
 // The face buttons and indicators say which faces they put in view and
@@ -302,8 +326,9 @@ void THSV::DescribeFaces() {
     for (int row = 0; row < 6; ++row) {
         const picture::FaceChoice& face = picture::kFaceChoices[row];
         const bool current = indicators[row]->Checked();
-        Describe(buttons[row], face.caption, QString::fromStdString(picture::FaceButtonDescription(face, current)));
-        Describe(indicators[row], QString::fromStdString(picture::IndicatorName(face)),
-                 QString::fromStdString(picture::IndicatorDescription(face, current)));
+        Describe(buttons[row], face.caption,
+                 QString::fromStdString(picture::FaceButtonDescription(face, current, FLanguage)));
+        Describe(indicators[row], QString::fromStdString(picture::IndicatorName(face, FLanguage)),
+                 QString::fromStdString(picture::IndicatorDescription(face, current, FLanguage)));
     }
 }

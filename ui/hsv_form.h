@@ -83,6 +83,7 @@ private:
     void DescribeProbe(std::optional<QPoint> probe);
     void DescribeControls();
     void DescribeFaces();
+    void ExplainControls();
     void Announce(const std::string& text);
 
     TBitmap FBitmap;  // the blank surface; the image draws on its own copy
@@ -92,6 +93,7 @@ private:
     // What a screen reader is told besides what it reads off the controls.
     Announcer* FAnnouncer;
     // The colour found, whose marks stay until Escape.
+    picture::Language FLanguage = picture::Language::English;
     std::optional<picture::Rgb> FFound;
     std::string FFoundWords;
     std::vector<QPoint> FFoundMarks;

@@ -1,6 +1,7 @@
 #include "ui/picture_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -24,7 +25,7 @@ bool Encode(const QImage& image, const QByteArray& format, QByteArray& bytes) {
 }
 
 QString EncodingFailure(const QByteArray& format) {
-    return QString("the picture could not be encoded as %1").arg(QString::fromLatin1(format));
+    return QCoreApplication::translate("PictureFile", "the picture could not be encoded as %1").arg(QString::fromLatin1(format));
 }
 
 // Qt reports some failed writes, such as one cut short by a file size

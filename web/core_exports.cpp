@@ -12,6 +12,7 @@
 #include "picture/descriptions.h"
 #include "picture/diagrams.h"
 #include "picture/faces.h"
+#include "picture/words.h"
 #include "render/pixel_buffer.h"
 
 namespace {
@@ -24,6 +25,7 @@ struct Page {
     render::PixelBuffer surface{picture::kWidth, picture::kHeight};
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(picture::kWidth * picture::kHeight * 4);
     std::int32_t frontFaceHue = 30;
+    picture::Language language = picture::Language::English;
     std::string text;
     std::vector<std::pair<int, int>> found;  // the found colour's marks
 };
@@ -54,6 +56,16 @@ const picture::FaceChoice* Face(int index) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int hsv_width() { return picture::kWidth; }
+
+// The language of every text the core gives from now on: the first of the
+// tags ("sl", "sl-SI,en") it has words for, else English. Returns its tag.
+// Nothing is drawn again: the picture is the same in every language.
+EMSCRIPTEN_KEEPALIVE const char* hsv_set_language(const char* tags) {
+    Page& page = ThePage();
+    page.language = picture::LanguageFromTags(tags);
+    page.diagrams.SetLanguage(page.language);
+    return picture::LanguageTag(page.language);
+}
 EMSCRIPTEN_KEEPALIVE int hsv_height() { return picture::kHeight; }
 
 // The Draw command with the face at index: both diagrams afresh into the
@@ -82,7 +94,7 @@ EMSCRIPTEN_KEEPALIVE void hsv_warm_up() {
 EMSCRIPTEN_KEEPALIVE const char* hsv_readout(int x, int y) { return Keep(ThePage().diagrams.Readout(x, y)); }
 // What the keyboard probe at (x, y) says, in one line.
 EMSCRIPTEN_KEEPALIVE const char* hsv_probe_readout(int x, int y) {
-    return Keep(picture::OneLine(ThePage().diagrams.ProbeReadout(x, y)));
+    return Keep(picture::OneLine(ThePage().diagrams.ProbeReadout(x, y), ThePage().language));
 }
 
 EMSCRIPTEN_KEEPALIVE int hsv_face_count() { return static_cast<int>(picture::kFaceChoices.size()); }
@@ -98,16 +110,16 @@ EMSCRIPTEN_KEEPALIVE int hsv_drawn_face() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* hsv_face_button_description(int index, int current) {
-    return Face(index) ? Keep(picture::FaceButtonDescription(*Face(index), current != 0)) : "";
+    return Face(index) ? Keep(picture::FaceButtonDescription(*Face(index), current != 0, ThePage().language)) : "";
 }
 EMSCRIPTEN_KEEPALIVE const char* hsv_indicator_name(int index) {
-    return Face(index) ? Keep(picture::IndicatorName(*Face(index))) : "";
+    return Face(index) ? Keep(picture::IndicatorName(*Face(index), ThePage().language)) : "";
 }
 EMSCRIPTEN_KEEPALIVE const char* hsv_face_chosen_announcement(int index) {
-    return Face(index) ? Keep(picture::FaceChosenAnnouncement(*Face(index))) : "";
+    return Face(index) ? Keep(picture::FaceChosenAnnouncement(*Face(index), ThePage().language)) : "";
 }
 EMSCRIPTEN_KEEPALIVE const char* hsv_drawn_announcement() {
-    return Keep(picture::DrawnAnnouncement(ThePage().diagrams.DrawnFace()));
+    return Keep(picture::DrawnAnnouncement(ThePage().diagrams.DrawnFace(), ThePage().language));
 }
 // Finding a colour typed: where it lies in each diagram (the side view's
 // with the face of the last Draw). Returns the words, two lines, and keeps
@@ -116,9 +128,9 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_drawn_announcement() {
 EMSCRIPTEN_KEEPALIVE const char* hsv_find_colour(const char* text) {
     Page& page = ThePage();
     page.found.clear();
-    const picture::ColourEntry entry = picture::ParseColour(text);
-    if (!entry.colour) return Keep(entry.problem);
-    const picture::Diagrams::Found found = page.diagrams.Find(*entry.colour);
+    const std::optional<picture::Rgb> colour = picture::ParseColour(text);
+    if (!colour) return Keep(picture::NoColourWords(page.language));
+    const picture::Diagrams::Found found = page.diagrams.Find(*colour);
     page.found.emplace_back(found.plan.x, found.plan.y);
     if (found.side.HasMark()) page.found.emplace_back(found.side.x, found.side.y);
     return Keep(found.words);
@@ -138,8 +150,19 @@ EMSCRIPTEN_KEEPALIVE int hsv_linked_mark(int x, int y) {
 
 // The line a printed page gives under the picture: the face it was drawn with.
 EMSCRIPTEN_KEEPALIVE const char* hsv_printed_face_line() {
-    return Keep(picture::PrintedFaceLine(ThePage().diagrams.DrawnFace()));
+    return Keep(picture::PrintedFaceLine(ThePage().diagrams.DrawnFace(), ThePage().language));
 }
-EMSCRIPTEN_KEEPALIVE const char* hsv_diagrams_description() { return picture::kDiagramsDescription; }
+EMSCRIPTEN_KEEPALIVE const char* hsv_diagrams_description() {
+    return Keep(picture::DiagramsDescription(ThePage().language));
+}
+// What the diagrams show, paragraph k (0 to 4; "" past the last): the plan
+// view, the side view, Draw, the face buttons, their indicators.
+EMSCRIPTEN_KEEPALIVE const char* hsv_explanation(int k) {
+    constexpr picture::Word kParagraphs[] = {picture::Word::ExplainPlanView, picture::Word::ExplainSideView,
+                                             picture::Word::ExplainDraw, picture::Word::ExplainFaces,
+                                             picture::Word::ExplainIndicators};
+    if (k < 0 || k >= static_cast<int>(std::size(kParagraphs))) return "";
+    return Keep(std::string(picture::Text(kParagraphs[k], ThePage().language)));
+}
 
 }  // extern "C"

@@ -40,32 +40,37 @@ int main(int argc, char** argv) {
                               {400, 152}, {400, 153}, {457, 152}, {343, 152}, {430, 150}, {400, 141},
                               {480, 200}, {320, 120}, {0, 0},     {102, 25},  {536, 299}, {400, 210},
                               {121, 152}, {121, 162}, {111, 162}, {0, 162}};
-    std::string json = "{\n";
-    for (const picture::FaceChoice& face : picture::kFaceChoices) {
-        picture::Diagrams diagrams;
-        render::PixelBuffer buffer(picture::kWidth, picture::kHeight);
-        diagrams.Draw(buffer, face.hue);
-        std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture::kWidth) * picture::kHeight * 4);
-        buffer.CopyRgba(rgba.data());
-        const std::string path = dir + "/face-" + face.caption + ".rgba";
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            return 1;
+    // The words in each language: words.json in English, words-sl.json in Slovene.
+    for (const picture::Language language : {picture::Language::English, picture::Language::Slovene}) {
+        std::string json = "{\n";
+        for (const picture::FaceChoice& face : picture::kFaceChoices) {
+            picture::Diagrams diagrams;
+            diagrams.SetLanguage(language);
+            render::PixelBuffer buffer(picture::kWidth, picture::kHeight);
+            diagrams.Draw(buffer, face.hue);
+            std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture::kWidth) * picture::kHeight * 4);
+            buffer.CopyRgba(rgba.data());
+            const std::string path = dir + "/face-" + face.caption + ".rgba";
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
+            if (!out) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
+            }
+            json += std::string("  ") + Json(face.caption) + ": {\n    \"chosen\": " +
+                    Json(picture::FaceChosenAnnouncement(face, language)) + ",\n    \"drawn\": " +
+                    Json(picture::DrawnAnnouncement(face, language)) + ",\n    \"samples\": [\n";
+            for (const auto& [x, y] : samples)
+                json += "      {\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
+                        ", \"readout\": " + Json(diagrams.Readout(x, y)) +
+                        ", \"probe\": " + Json(picture::OneLine(diagrams.ProbeReadout(x, y), language)) + "},\n";
+            json.erase(json.size() - 2, 1);  // the last comma
+            json += "    ]\n  },\n";
         }
-        json += std::string("  ") + Json(face.caption) + ": {\n    \"chosen\": " +
-                Json(picture::FaceChosenAnnouncement(face)) + ",\n    \"drawn\": " +
-                Json(picture::DrawnAnnouncement(face)) + ",\n    \"samples\": [\n";
-        for (const auto& [x, y] : samples)
-            json += "      {\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
-                    ", \"readout\": " + Json(diagrams.Readout(x, y)) +
-                    ", \"probe\": " + Json(picture::OneLine(diagrams.ProbeReadout(x, y))) + "},\n";
-        json.erase(json.size() - 2, 1);  // the last comma
-        json += "    ]\n  },\n";
+        json.erase(json.size() - 2, 1);
+        json += "}\n";
+        const std::string tag = picture::LanguageTag(language);
+        std::ofstream(dir + (tag == "en" ? "/words.json" : "/words-" + tag + ".json")) << json;
     }
-    json.erase(json.size() - 2, 1);
-    json += "}\n";
-    std::ofstream(dir + "/words.json") << json;
     return 0;
 }

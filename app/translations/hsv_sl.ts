@@ -1,0 +1,222 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sl_SI" sourcelanguage="en">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Status</source>
+        <translation>Stanje</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Neznana možnost &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Nepričakovan argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to an --export.</source>
+        <translation>--%1 spada k --export.</translation>
+    </message>
+    <message>
+        <source>--export needs a file name.</source>
+        <translation>--export potrebuje ime datoteke.</translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of &apos;%1&apos;: the name must end in .png, .bmp, .ppm or .pdf, or be - for standard output.</source>
+        <translation>Oblike &apos;%1&apos; ni mogoče določiti: ime se mora končati s .png, .bmp, .ppm ali .pdf ali pa biti - za standardni izhod.</translation>
+    </message>
+    <message>
+        <source>Unknown face &apos;%1&apos; (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).</source>
+        <translation>Neznana ploskev &apos;%1&apos; (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).</translation>
+    </message>
+    <message>
+        <source>--scale is for pictures; a PDF&apos;s picture is as large as its page allows.</source>
+        <translation>--scale je za slike; slika v PDF je tako velika, kot dopušča stran.</translation>
+    </message>
+    <message>
+        <source>--scale takes a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--scale sprejme celo število od 1 do %1, ne &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>--paper is for a PDF: the file name must end in .pdf.</source>
+        <translation>--paper je za PDF: ime datoteke se mora končati s .pdf.</translation>
+    </message>
+    <message>
+        <source>Unknown paper &apos;%1&apos; (a4 or letter).</source>
+        <translation>Neznan papir &apos;%1&apos; (a4 ali letter).</translation>
+    </message>
+    <message>
+        <source>Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]]
+
+Draws the HSV hexcone seen from above and the HLS double hexcone seen
+from beside it. Without options, opens the window.
+
+Options:
+  --export FILE  write the picture, captions and both diagrams, to FILE
+                 and exit; needs no display. The name&apos;s suffix gives
+                 the format: .png, .bmp or .ppm, or .pdf for a page to
+                 print; - writes PNG to standard output
+  --face FACE    the side view&apos;s front face for --export: MRYG (the
+                 default), RYGC, YGCB, GCBM, CBMR or BMRY
+  --scale N      the picture N times larger (1 to %1), each of its
+                 pixels an N x N block: for slides
+  --paper PAPER  the page of a .pdf: a4 (the default) or letter
+  -h, --help     print this help and exit
+  -v, --version  print the version and exit
+</source>
+        <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]]
+
+Nariše šeststrani stožec HSV od zgoraj in dvojni šeststrani stožec HLS
+od strani. Brez možnosti odpre okno.
+
+Možnosti:
+  --export DATOTEKA  zapiše sliko, napisa in oba diagrama, v DATOTEKO
+                     in konča; zaslona ne potrebuje. Končnica imena
+                     pove obliko: .png, .bmp ali .ppm ali .pdf za stran
+                     za tisk; - zapiše PNG na standardni izhod
+  --face PLOSKEV     sprednja ploskev stranskega risa za --export: MRYG
+                     (privzeto), RYGC, YGCB, GCBM, CBMR ali BMRY
+  --scale N          slika N-krat večja (1 do %1), vsak njen piksel
+                     blok N x N: za prosojnice
+  --paper PAPIR      stran datoteke .pdf: a4 (privzeto) ali letter
+  -h, --help         izpiše to pomoč in konča
+  -v, --version      izpiše različico in konča
+</translation>
+    </message>
+</context>
+<context>
+    <name>ExportPicture</name>
+    <message>
+        <source>the page could not be made</source>
+        <translation>strani ni bilo mogoče narediti</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>na standardni izhod ni mogoče pisati: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 ni mogoče zapisati: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FindColourDialog</name>
+    <message>
+        <source>Find a colour</source>
+        <translation>Poišči barvo</translation>
+    </message>
+    <message>
+        <source>#FFA500, 255 165 0 or orange</source>
+        <translation>#FFA500, 255 165 0 ali orange</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Izberi …</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Barva:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Poišči</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>cannot draw exactly: %1</source>
+        <translation>ni mogoče risati natančno: %1</translation>
+    </message>
+    <message>
+        <source>Try &apos;hsv --help&apos; for more information.</source>
+        <translation>Za več podatkov poskusite &apos;hsv --help&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>the picture could not be encoded as %1</source>
+        <translation>slike ni bilo mogoče zapisati kot %1</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>cannot connect to a display (is DISPLAY set?)</source>
+        <translation>ni mogoče vzpostaviti povezave z zaslonom (je DISPLAY nastavljen?)</translation>
+    </message>
+    <message>
+        <source>cannot connect to the display &quot;%1&quot;</source>
+        <translation>ni mogoče vzpostaviti povezave z zaslonom &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>THSV</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Shrani kot …</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Natisni …</translation>
+    </message>
+    <message>
+        <source>Find a colour…</source>
+        <translation>Poišči barvo …</translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Kaj je to?</translation>
+    </message>
+    <message>
+        <source>PNG image, %1x: %2 x %3 (*.png)</source>
+        <translation>Slika PNG, %1x: %2 x %3 (*.png)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>Slike ni bilo mogoče shraniti kot &quot;%1&quot;.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Natisni</translation>
+    </message>
+    <message>
+        <source>The picture could not be printed: the printer did not take the page.</source>
+        <translation>Slike ni bilo mogoče natisniti: tiskalnik strani ni sprejel.</translation>
+    </message>
+    <message>
+        <source>Diagrams</source>
+        <translation>Diagrama</translation>
+    </message>
+    <message>
+        <source>Ends the program.</source>
+        <translation>Konča program.</translation>
+    </message>
+    <message>
+        <source>Paints both diagrams, the side view with the chosen face in front.</source>
+        <translation>Nariše oba diagrama, stranski ris z izbrano ploskvijo spredaj.</translation>
+    </message>
+    <message>
+        <source>Drawing area</source>
+        <translation>Risalna površina</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,81 @@
+// The words in both languages: the reader's language chosen from the way
+// each platform lists it, and Slovene written as Slovene writes numbers.
+#include <gtest/gtest.h>
+
+#include "picture/colour_place.h"
+#include "picture/descriptions.h"
+#include "picture/diagrams.h"
+#include "picture/readout.h"
+#include "picture/words.h"
+#include "render/pixel_buffer.h"
+
+namespace {
+
+using picture::Language;
+
+TEST(Language, IsTheFirstOfTheReadersThatTheProgramSpeaks) {
+    const struct {
+        const char* tags;
+        Language language;
+    } cases[] = {
+        {"sl", Language::Slovene},          {"sl-SI,en;q=0.8", Language::Slovene}, {"en-GB,sl", Language::English},
+        {"de-DE, sl-SI", Language::Slovene}, {"sl_SI.UTF-8", Language::Slovene},   {"de:sl:en", Language::Slovene},
+        {"fr_FR.UTF-8", Language::English},  {"", Language::English},              {"SL-si", Language::Slovene},
+        {"slk,sk", Language::English},       {"C", Language::English},             {"en_US.UTF-8:sl", Language::English},
+    };
+    for (const auto& c : cases) EXPECT_EQ(picture::LanguageFromTags(c.tags), c.language) << '"' << c.tags << '"';
+    EXPECT_STREQ(picture::LanguageTag(Language::Slovene), "sl");
+    EXPECT_STREQ(picture::LanguageTag(Language::English), "en");
+}
+
+TEST(Words, FillTheirPatternsAndWriteNumbersAsTheLanguageDoes) {
+    EXPECT_EQ(picture::Say(picture::Word::Background, Language::Slovene, {"3", "7"}), "Ozadje pri x 3, y 7.");
+    EXPECT_EQ(picture::Say(picture::Word::Background, Language::English, {"3"}), "Background at x 3, y .");
+    EXPECT_EQ(picture::Decimals(0.31345, 4, Language::Slovene), "0,3135");
+    EXPECT_EQ(picture::Decimals(0.31345, 4, Language::English), "0.3135");
+    EXPECT_EQ(picture::Decimals(2.675, 2, Language::Slovene), "2,67") << "correctly rounded: the double 2.675 is below";
+    EXPECT_EQ(picture::Decimals(30, 2, Language::Slovene), "30,00");
+}
+
+// The English readouts of the readout test, rewritten by hand for Slovene:
+// decimal commas, semicolons between the numbers, the cone and face named.
+TEST(Words, TheReadoutInSlovene) {
+    const struct {
+        int x, y;
+        const char* text;
+    } cases[] = {
+        {234, 152, "Tloris: H 0,00\u00B0; S 0,9913; V 1\nR 255, G 2, B 2 (#FF0202)"},
+        {400, 153,
+         "Stranski ris: H 30,00\u00B0; L 0,4957; S 0,8696; zgornji sto\u017Eec, sprednja ploskev\nR 236, G 126, B 16 (#EC7E10)"},
+        {343, 152,
+         "Stranski ris: H 358,37\u00B0; L 0,5043; S 0,9882; spodnji sto\u017Eec, leva ploskev\nR 253, G 3, B 10 (#FD030A)"},
+        {0, 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(picture::ReadoutAt(c.x, c.y, 305, 30, Language::Slovene), c.text);
+}
+
+TEST(Words, EverythingTheDiagramsSayFollowsTheirLanguage) {
+    picture::Diagrams diagrams;
+    diagrams.SetLanguage(Language::Slovene);
+    EXPECT_EQ(diagrams.ProbeReadout(120, 152), "Ni\u010D \u0161e ni narisano; pritisnite Draw.");
+    render::PixelBuffer surface(picture::kWidth, picture::kHeight);
+    diagrams.Draw(surface, 30);
+    EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Ozadje pri x 3, y 7.");
+    EXPECT_EQ(picture::OneLine(diagrams.Readout(234, 152), Language::Slovene),
+              "Tloris: H 0,00\u00B0; S 0,9913; V 1; R 255, G 2, B 2 (#FF0202); " + diagrams.LinkedAt(234, 152)->words);
+    // Orange: the words of the colour-place test, in Slovene.
+    const std::string found = diagrams.Find({255, 165, 0}).words;
+    EXPECT_EQ(found.substr(0, found.find('\n')),
+              "Tloris: H 38,82\u00B0; S 1,0000; V 1; pri pikslu (210, 80): zunaj narisanega \u0161estkotnika, katerega "
+              "rob je pri tem odtenku bli\u017Eje sredi\u0161\u010Du.");
+    EXPECT_NE(found.find("\nStranski ris: H 38,82\u00B0; L 0,5000; S 1,0000; pri pikslu ("), std::string::npos) << found;
+    EXPECT_NE(found.find("sprednja ploskev: "), std::string::npos) << found;
+    const picture::FaceChoice& bmry = picture::kFaceChoices[5];
+    EXPECT_EQ(picture::PrintedFaceLine(bmry, Language::Slovene),
+              "Sprednja ploskev BMRY: od modre do magente, od magente do rde\u010De, od rde\u010De do rumene (od leve proti "
+              "desni).");
+    EXPECT_EQ(picture::FaceChosenAnnouncement(bmry, Language::Slovene).rfind("BMRY je zdaj sprednja ploskev", 0), 0u);
+    EXPECT_EQ(picture::NoColourWords(Language::Slovene).rfind("Barva je #RRGGBB", 0), 0u);
+}
+
+}  // namespace
