@@ -41,8 +41,12 @@ os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
 os.environ["HOME"] = os.path.join(work, "home")
 PICTURES = os.path.join(os.environ["HOME"], "Pictures")
 os.makedirs(PICTURES)
-for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME"):
+for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "LANGUAGE", "LC_ALL",
+                 "LC_MESSAGES"):
     os.environ.pop(variable, None)
+# English unless a test asks for another language.
+os.environ["LANG"] = "C.UTF-8"
+SLOVENE = {"LANG": "sl_SI.UTF-8"}
 # The launcher starts a bus daemon of its own, in the launcher's process
 # group, which is ended as a whole.
 start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
@@ -65,7 +69,7 @@ def on_event(event):
         pass
 
 
-pyatspi.Registry.registerEventListener(on_event, "object:state-changed:checked",
+pyatspi.Registry.registerEventListener(on_event, "object:state-changed:checked", "object:state-changed:focused",
                                        "object:property-change:accessible-description")
 
 
@@ -689,7 +693,111 @@ def keyboard_probe_test():
     check(hsv.exit() == 0, "Exit ends the program")
 
 
+# --- In Slovene: every word the program adds, Qt's own dialogs, the picture the same.
+
+def slovene_test():
+    hsv = Program(SLOVENE)
+    focus(hsv)
+    window = hsv.window_accessible()
+    check(window is not None and window.name == "HSV", "the window's title stands as it is: HSV")
+    image = hsv.control("Diagrama")
+    check(image.getRole() == pyatspi.ROLE_IMAGE and "\u0161eststrani sto\u017eec HSV od zgoraj" in image.description,
+          "the drawing area is named and described in Slovene", image.description[:80])
+    check(hsv.control("Exit").description == "Kon\u010da program." and hsv.control("Draw") is not None,
+          "Exit and Draw keep their names, and Exit says what it does in Slovene")
+    mryg = hsv.control("MRYG")
+    check(mryg.description == "Ob naslednjem pritisku na Draw poka\u017ee ploskve od magente do rde\u010de, "
+          "od rde\u010de do rumene, od rumene do zelene. To je trenutna izbira.",
+          "a face button keeps its letters and says what it shows in Slovene", mryg.description)
+    indicator = hsv.control("Sprednja ploskev BMRY")
+    check(indicator.description.endswith("Ni izbrano."), "an indicator: its name and state in Slovene",
+          indicator.description)
+    hsv.press("BMRY")
+    pump(0.5)
+    status = next((d for d in descendants(window) if d.getRole() == pyatspi.ROLE_STATUS_BAR), None)
+    said = [n.name for n in descendants(status) if n.getRole() == pyatspi.ROLE_NOTIFICATION] if status else []
+    check(said == ["BMRY je zdaj sprednja ploskev; naslednji Draw jo poka\u017ee."], "the choice is announced in Slovene",
+          repr(said))
+    hsv.press("MRYG")
+
+    # What's This: Shift+F1, then Draw shows what Draw does instead of drawing.
+    before = run("xdotool", "search", "--onlyvisible", "--pid", str(hsv.process.pid)).split()
+    hsv.key("shift+F1")
+    time.sleep(0.3)
+    hsv.draw()
+    popup = wait_for(lambda: [w for w in run("xdotool", "search", "--onlyvisible", "--pid", str(hsv.process.pid)).split()
+                              if w not in before])
+    check(popup is not None, "Shift+F1 then a click on Draw opens What's This")
+    hsv.key("Escape")
+    check(wait_for(lambda: hsv.surface_matches(30, blank=True)), "and the click explained Draw: nothing is drawn")
+
+    hsv.draw()
+    check(wait_for(lambda: hsv.surface_matches(30)), "Draw paints exactly the same picture in Slovene")
+    hsv.point_at(5, 5)
+    time.sleep(0.3)
+    hsv.point_at(234, 152)
+    tip = wait_for(hsv.tool_tip, timeout=3)
+    check(tip is not None and tip.startswith("Tloris: H 0,00\u00b0; S 0,9913; V 1\nR 255, G 2, B 2 (#FF0202)\n"
+                                             "Stranski ris: H 0,00\u00b0; L 0,5039; S 1,0000; "),
+          "the readout in Slovene: decimal commas, semicolons between the numbers", repr(tip))
+    hsv.point_at(5, 5)
+    wait_for(lambda: hsv.tool_tip() is None, timeout=2)
+
+    # The context menu.
+    k = hsv.scale
+    run("xdotool", "mousemove", "--sync", str(hsv.x + (SURFACE[0] + 60) * k), str(hsv.y + (SURFACE[1] + 250) * k),
+        "click", "3")
+    # Qt keeps a popup menu off the application's tree; a screen reader
+    # follows it by the focus, item by item, as here.
+    time.sleep(0.5)
+    EVENTS.clear()
+    for _ in range(5):
+        hsv.key("Down")
+        pump(0.2)
+    items = [source for kind, source, value in EVENTS if kind == "object:state-changed:focused" and value == 1]
+    check(items == ["Kopiraj", "Shrani kot \u2026", "Natisni \u2026", "Poi\u0161\u010di barvo \u2026", "Kaj je to?"],
+          "the context menu in Slovene", repr(items))
+    hsv.key("Escape")
+
+    # Save As: its title and sizes ours, its buttons Qt's Slovene.
+    focus(hsv)
+    hsv.key("ctrl+s")
+    dialog = wait_for(lambda: hsv.dialog("Shrani kot"))
+    buttons = {d.name.replace("&", "") for d in descendants(dialog, FILE_VIEWS)
+               if d.getRole() == pyatspi.ROLE_PUSH_BUTTON} if dialog else set()
+    types = next((d.name for d in descendants(dialog, FILE_VIEWS) if d.getRole() == pyatspi.ROLE_COMBO_BOX
+                  and (d.name or "").startswith("Slika PNG")), None) if dialog else None
+    check(dialog is not None and {"Shrani", "Nazaj", "Naprej"} <= buttons and types == "Slika PNG, 1x: 537 x 300 (*.png)",
+          "Save As is Slovene, Qt's own buttons too", f"{sorted(buttons)} {types!r}")
+    hsv.key("Escape")
+    wait_for(lambda: hsv.dialog("Shrani kot") is None)
+
+    # A colour that is none: the refusal in Slovene.
+    focus(hsv)
+    hsv.key("ctrl+f")
+    dialog = wait_for(lambda: hsv.dialog("Poi\u0161\u010di barvo"))
+    hsv.type("blurple")
+    hsv.key("Return")
+    said = wait_for(lambda: next((d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL
+                                  and d.name.startswith("Barva je #RRGGBB")), None)) if dialog else None
+    check(said is not None, "a colour that is none is answered in Slovene", repr(said))
+    hsv.key("Escape")
+
+    # The probe's words.
+    focus(hsv)
+    for _ in range(16):
+        if "focused" in states(image):
+            break
+        hsv.key("Tab")
+        pump(0.1)
+    hsv.key("Home")
+    check(wait_for(lambda: image.description.startswith("Tloris: H 90,00\u00b0; S 0,0000; V 1\n")) is not None,
+          "the probe says its pixel in Slovene", repr(image.description))
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
 try:
+    slovene_test()
     roles_and_actions_test()
     keyboard_probe_test()
     readout_tests()

@@ -13,7 +13,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+# English unless a check asks for another language.
+export LANG=C.UTF-8
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -252,6 +254,47 @@ if mount --bind "$work/mounted" "$target" 2>/dev/null; then
     fi
 else
     echo "skipped: a target that cannot be replaced (mounting is not allowed here)"
+fi
+
+# In the reader's language, as the environment names it: the help and a
+# mistake in Slovene or English, exactly; the pictures the same in both.
+slovene_mistake=$'hsv: Neznana ploskev \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).\nZa ve\u010d podatkov poskusite \'hsv --help\'.'
+english_mistake=$'hsv: Unknown face \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).\nTry \'hsv --help\' for more information.'
+languages=(
+    "LANG=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]];slovene_mistake"
+    "LANG=C.UTF-8 LC_MESSAGES=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]];slovene_mistake"
+    "LANG=C.UTF-8 LANGUAGE=de:sl;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]];slovene_mistake"
+    "LANG=sl_SI.UTF-8 LANGUAGE=en:sl;Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=de_DE.UTF-8;Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=C;Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]];english_mistake"
+)
+for language in "${languages[@]}"; do
+    IFS=';' read -r environment usage mistake_of <<<"$language"
+    mistake=${!mistake_of}
+    read -ra variables <<<"$environment"
+    help=$(env "${variables[@]}" "$hsv" --help 2>&1 | head -n 1)
+    said=$(env "${variables[@]}" "$hsv" --export x.png --face XYZW 2>&1 || true)
+    if [[ $help == "$usage" && $said == "$mistake" ]]; then
+        pass "$environment: \"$help\" and \"$(head -n 1 <<<"$said")\""
+    else
+        fail "$environment: --help began \"$help\", the mistake said \"$said\""
+    fi
+done
+(cd "$work" && "$hsv" --export english.png --face GCBM && LANG=sl_SI.UTF-8 "$hsv" --export slovene.png --face GCBM)
+if cmp -s "$work/english.png" "$work/slovene.png"; then
+    pass "the picture exported in Slovene is the English one, byte for byte"
+else
+    fail "the picture exported in Slovene differs from the English one"
+fi
+(cd "$work" && LANG=sl_SI.UTF-8 "$hsv" --export slovene.pdf --face GCBM)
+line="Sprednja ploskev GCBM: od zelene do cijana, od cijana do modre, od modre do magente (od leve proti desni)."
+# The line as words: the page wraps it where the paper ends.
+text=$(pdftotext "$work/slovene.pdf" - | sed '/^\f*$/d' | tr '\n' ' ' | sed 's/ $//')
+mkdir -p "$work/slovene" && pdfimages -png "$work/slovene.pdf" "$work/slovene/image"
+if [[ $text == "$line" ]] && "$check" --file "$work/slovene/image-000.png" --face 210 --scale 7 >/dev/null; then
+    pass "the Slovene handout: its line in Slovene, its picture exact"
+else
+    fail "the Slovene handout: text \"$text\""
 fi
 
 if ((failures > 0)); then
