@@ -291,7 +291,7 @@ line="Sprednja ploskev GCBM: od zelene do cijana, od cijana do modre, od modre d
 # The line as words: the page wraps it where the paper ends.
 text=$(pdftotext "$work/slovene.pdf" - | sed '/^\f*$/d' | tr '\n' ' ' | sed 's/ $//')
 mkdir -p "$work/slovene" && pdfimages -png "$work/slovene.pdf" "$work/slovene/image"
-if [[ $text == "$line" ]] && "$check" --file "$work/slovene/image-000.png" --face 210 --scale 7 >/dev/null; then
+if [[ $text == "$line" ]] && QT_QPA_PLATFORM=offscreen "$check" --file "$work/slovene/image-000.png" --face 210 --scale 7 >/dev/null; then
     pass "the Slovene handout: its line in Slovene, its picture exact"
 else
     fail "the Slovene handout: text \"$text\""
