@@ -68,8 +68,11 @@ with open(os.path.join(SPEECHD, "modules", "capture.conf"), "w") as conf:
                'GenericMaxChunkLength 100000\n'
                'AddVoice "en" "MALE1" "capture"\n'
                'GenericLanguage "en" "en" "utf-8"\n')
-for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME"):
+for variable in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "GTK_THEME", "LANGUAGE", "LC_ALL",
+                 "LC_MESSAGES"):
     os.environ.pop(variable, None)
+# Orca and the first program in English; the second program in Slovene.
+os.environ["LANG"] = "C.UTF-8"
 
 def spoken():
     """Every text the speech server has spoken so far, in order."""
@@ -207,6 +210,30 @@ try:
           "is nearer the centre. Stranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the far side of the double hexcone; "
           "MRYG brings its face to the front." in heard,
           "orange found: Orca says where it lies in both diagrams", repr(texts))
+
+    # The program in Slovene: Orca speaks its Slovene words (its own stay English).
+    hsv.terminate()
+    hsv.wait(timeout=10)
+    hsv = start([HSV], env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "sl_SI.UTF-8"},
+                stderr=open(os.path.join(work, "hsv.stderr"), "a"))
+    window = run("timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^HSV$").split()[0]
+    texts = step(lambda: run("xdotool", "windowfocus", "--sync", window), settle=1.0)
+    check(texts[:3] == ["HSV frame.", "Exit push button.", "Kon\u010da program."],
+          "in Slovene: the window, Exit, and what Exit does in Slovene", repr(texts))
+    texts = step(keys("Tab"))
+    check("Diagrama image." in texts, "Tab reaches the drawing area, named in Slovene", repr(texts))
+    texts = step(keys("Home"))
+    check(said(texts, "Ni\u010d \u0161e ni narisano; pritisnite Draw.") == 1, "the probe before a Draw, in Slovene",
+          repr(texts))
+    step(keys("Tab"))
+    texts = step(keys("space"))
+    check(said(texts, "Oba diagrama narisana, MRYG spredaj.") == 1, "a finished Draw, in Slovene", repr(texts))
+    step(keys("shift+Tab"))
+    # Worked out from the English words above: the white centre, and the top tip.
+    texts = step(keys("Home"))
+    check(said(texts, "Tloris: H 90,00\u00b0; S 0,0000; V 1; R 255, G 255, B 255 (#FFFFFF); Stranski ris: H 0,00\u00b0; "
+                      "L 1,0000; S 0,0000: na zgornji konici, bela, ki ni narisana.") == 1,
+          "Home: the probe's words in Slovene, decimal commas and semicolons", repr(texts))
 finally:
     end_children()
     stderr = os.path.join(work, "hsv.stderr")
