@@ -1,6 +1,6 @@
 #include "picture/words.h"
 
-#include <charconv>
+#include <cstdio>
 
 namespace picture {
 
@@ -21,16 +21,21 @@ std::string Say(Word word, Language language, std::initializer_list<std::string_
     return said;
 }
 
-// Correctly rounded, and whatever the C library's locale: the separator
-// is the language's, not the environment's.
+// Correctly rounded, as the C library prints; the separator is the
+// language's, whatever the C library's locale makes it (a desktop program
+// runs in the user's).
 std::string Decimals(double value, int decimals, Language language) {
     char text[64];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    std::string number(text, written.ptr);
-    if (language == Language::Slovene)
-        for (char& c : number)
-            if (c == '.') c = ',';
-    return number;
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    if (length <= 0 || length >= static_cast<int>(sizeof text)) return {};
+    std::string number(text, static_cast<std::size_t>(length));
+    if (decimals <= 0) return number;
+    // The whole part's sign and digits, then the separator, then the decimals.
+    std::size_t whole = number[0] == '-' ? 1 : 0;
+    while (whole < number.size() && number[whole] >= '0' && number[whole] <= '9') ++whole;
+    const std::size_t fraction = number.size() - static_cast<std::size_t>(decimals);
+    if (fraction < whole) return number;
+    return number.substr(0, whole) + (language == Language::Slovene ? "," : ".") + number.substr(fraction);
 }
 
 }  // namespace picture

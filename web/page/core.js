@@ -2,8 +2,29 @@
 // texts come back as JavaScript strings, strings go in through its heap.
 "use strict";
 (function (page) {
+  // The core's script is deferred: it has run once the document is parsed.
+  const coreLoaded = () => new Promise((resolve, reject) => {
+    const settle = () => (typeof createHsvCore === "function" && typeof hsvCoreModule === "string"
+      ? resolve() : reject(new Error("hsv-core.js did not load")));
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", settle, { once: true });
+    else settle();
+  });
+
+  // The WebAssembly's bytes from the hexadecimal digits the core's script holds.
+  function moduleBytes(digits) {
+    const value = new Uint8Array(128);
+    for (let k = 0; k < 10; ++k) value[48 + k] = k;
+    for (let k = 0; k < 6; ++k) value[97 + k] = 10 + k;
+    const bytes = new Uint8Array(digits.length / 2);
+    for (let k = 0; k < bytes.length; ++k) {
+      bytes[k] = (value[digits.charCodeAt(2 * k)] << 4) | value[digits.charCodeAt(2 * k + 1)];
+    }
+    return bytes;
+  }
+
   page.openCore = async function openCore() {
-    const core = await createHsvCore();
+    await coreLoaded();
+    const core = await createHsvCore({ wasmBinary: moduleBytes(hsvCoreModule) });
     const text = (pointer) => core.UTF8ToString(pointer);
     const withString = (value, use) => {
       const size = core.lengthBytesUTF8(value) + 1;
@@ -21,6 +42,8 @@
     return {
       width,
       height,
+      // The language of the core's words from now on: its tag, or the first it speaks of a list.
+      setLanguage: (tags) => withString(tags, (pointer) => (pointer ? text(core._hsv_set_language(pointer)) : "en")),
       faces: Array.from({ length: core._hsv_face_count() }, (_, k) => text(core._hsv_face_caption(k))),
       // The Draw: both diagrams afresh; their pixels as R, G, B, A bytes.
       draw: (face) => {
@@ -52,6 +75,15 @@
         return { words: said, marks };
       }),
       diagramsDescription: () => text(core._hsv_diagrams_description()),
+      // What the diagrams show, paragraph by paragraph.
+      explanation: () => {
+        const paragraphs = [];
+        for (let k = 0; ; ++k) {
+          const paragraph = text(core._hsv_explanation(k));
+          if (!paragraph) return paragraphs;
+          paragraphs.push(paragraph);
+        }
+      },
     };
   };
 })((self.hsvPage ??= {}));

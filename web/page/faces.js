@@ -4,39 +4,33 @@
 (function (page) {
   page.makeFaces = function makeFaces({ buttons: buttonRow, indicators: indicatorGroup, core, announce }) {
     let chosen = 0;
-    const descriptions = [];
-    const indicators = [];
-
-    core.faces.forEach((caption, k) => {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.textContent = caption;
-      button.id = `face-${caption}`;
+    const buttons = [...buttonRow.querySelectorAll("button")];
+    const indicators = [...indicatorGroup.querySelectorAll("input")];
+    // The buttons and indicators are in the page from the start, where the
+    // layout counts them; the core gives what they say.
+    const descriptions = buttons.map((button, k) => {
       const description = document.createElement("span");
-      description.id = `face-${caption}-description`;
+      description.id = `face-${core.faces[k]}-description`;
       description.hidden = true;
       button.setAttribute("aria-describedby", description.id);
       button.addEventListener("click", () => choose(k, true));
-      buttonRow.append(button);
       document.body.append(description);
-      descriptions.push(description);
-
-      const indicator = document.createElement("input");
-      indicator.type = "radio";
-      indicator.name = "front-face";
-      indicator.disabled = true;  // shows the choice; only the face buttons change it
-      indicator.setAttribute("aria-label", core.indicatorName(k));
-      indicatorGroup.append(indicator);
-      indicators.push(indicator);
+      return description;
     });
+
+    // What each button and indicator says, in the core's language.
+    function describe() {
+      descriptions.forEach((description, k) => { description.textContent = core.faceButtonDescription(k, k === chosen); });
+      indicators.forEach((indicator, k) => indicator.setAttribute("aria-label", core.indicatorName(k)));
+    }
 
     function choose(face, spoken) {
       chosen = face;
       indicators.forEach((indicator, k) => { indicator.checked = k === face; });
-      descriptions.forEach((description, k) => { description.textContent = core.faceButtonDescription(k, k === face); });
+      describe();
       if (spoken) announce(core.faceChosenAnnouncement(face));
     }
 
-    return { choose, chosen: () => chosen };
+    return { choose, describe, chosen: () => chosen };
   };
 })((self.hsvPage ??= {}));

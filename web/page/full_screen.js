@@ -7,14 +7,14 @@
     // Safari before 16.4 knows full screen only under its webkit names.
     const enabled = document.fullscreenEnabled ?? document.webkitFullscreenEnabled;
     const current = () => document.fullscreenElement ?? document.webkitFullscreenElement ?? null;
+    const relabel = () => { button.textContent = page.say(current() === target ? "leaveFullScreen" : "fullScreen"); };
     if (!enabled) {
       button.hidden = true;  // iPhones give pages no full screen
-      return;
+      return { relabel };
     }
     function update() {
-      const on = current() === target;
-      button.textContent = on ? "Leave full screen" : "Full screen";
-      target.classList.toggle("full-screen", on);
+      relabel();
+      target.classList.toggle("full-screen", current() === target);
       onChange();
     }
     button.addEventListener("click", async () => {
@@ -22,10 +22,11 @@
         if (current()) await (document.exitFullscreen ?? document.webkitExitFullscreen).call(document);
         else await (target.requestFullscreen ?? target.webkitRequestFullscreen).call(target);
       } catch (error) {
-        status.textContent = `This browser did not show the page full screen (${error.message}).`;
+        status.textContent = page.say("fullScreenRefused", error.message);
       }
     });
     document.addEventListener("fullscreenchange", update);
     document.addEventListener("webkitfullscreenchange", update);
+    return { relabel };
   };
 })((self.hsvPage ??= {}));

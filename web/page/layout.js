@@ -115,6 +115,6 @@
     watchResolution();
     window.addEventListener("resize", fit);
     fit();
-    return { fit };
+    return { fit, zoom: () => zoom };
   };
 })((self.hsvPage ??= {}));

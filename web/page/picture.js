@@ -3,9 +3,10 @@
 // shows is the layout's business.
 "use strict";
 (function (page) {
-  page.makePicture = function makePicture(canvas, core) {
+  page.makePicture = function makePicture(canvas) {
+    const { width, height } = canvas;
     const context = canvas.getContext("2d", { alpha: false });
-    const image = context.createImageData(core.width, core.height);
+    const image = context.createImageData(width, height);
 
     function paintCaptions() {
       // Black on opaque white, as on the desktop, under any colour scheme.
@@ -21,15 +22,15 @@
     }
 
     context.fillStyle = "#fff";
-    context.fillRect(0, 0, core.width, core.height);
+    context.fillRect(0, 0, width, height);
     paintCaptions();
 
     return {
-      // Both diagrams computed afresh, into the canvas once, before this
-      // returns. No diagram pixel lies under the captions, which are
-      // painted again over the copied pixels.
-      draw(face) {
-        image.data.set(core.draw(face));
+      // A Draw's pixels (the core's R, G, B, A bytes), into the canvas
+      // once, before this returns. No diagram pixel lies under the
+      // captions, which are painted again over the copied pixels.
+      draw(pixels) {
+        image.data.set(pixels);
         context.putImageData(image, 0, 0);
         paintCaptions();
       },
@@ -37,17 +38,17 @@
       // block, copied pixel by pixel, so that no engine's smoothing enters.
       png(scale = 1) {
         if (scale === 1) return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
-        const source = context.getImageData(0, 0, core.width, core.height).data;
+        const source = context.getImageData(0, 0, width, height).data;
         const large = document.createElement("canvas");
-        large.width = core.width * scale;
-        large.height = core.height * scale;
+        large.width = width * scale;
+        large.height = height * scale;
         const largeContext = large.getContext("2d", { alpha: false });
         const blocks = largeContext.createImageData(large.width, large.height);
         const row = new Uint32Array(large.width);
         const target = new Uint32Array(blocks.data.buffer);
-        const pixels = new Uint32Array(source.buffer, source.byteOffset, core.width * core.height);
-        for (let y = 0; y < core.height; ++y) {
-          for (let x = 0; x < core.width; ++x) row.fill(pixels[y * core.width + x], x * scale, (x + 1) * scale);
+        const pixels = new Uint32Array(source.buffer, source.byteOffset, width * height);
+        for (let y = 0; y < height; ++y) {
+          for (let x = 0; x < width; ++x) row.fill(pixels[y * width + x], x * scale, (x + 1) * scale);
           for (let k = 0; k < scale; ++k) target.set(row, (y * scale + k) * large.width);
         }
         largeContext.putImageData(blocks, 0, 0);

@@ -18,16 +18,16 @@
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(url), 10000);
-      status.textContent = scale === 1 ? `Saved as ${name}.` : `Saved as ${name} (${core.width * scale} x ${core.height * scale}).`;
+      status.textContent = scale === 1 ? page.say("savedAs", name) : page.say("savedAsSized", name, core.width * scale, core.height * scale);
     });
 
     copy.addEventListener("click", async () => {
       try {
         if (!navigator.clipboard || typeof ClipboardItem === "undefined") throw new Error("no clipboard");
         await navigator.clipboard.write([new ClipboardItem({ "image/png": picture.png() })]);
-        status.textContent = "The picture is on the clipboard.";
+        status.textContent = page.say("copied");
       } catch {
-        status.textContent = "This browser does not let the page put a picture on the clipboard here; use Save PNG instead.";
+        status.textContent = page.say("noClipboard");
       }
     });
 
