@@ -1,7 +1,8 @@
 // The page against axe-core's WCAG 2.2 A and AA rules and its best
 // practices, in Debian's Chromium with the page's own CSP in force: at a
 // phone's size and a desktop's, light and dark, before and after Draw,
-// with a readout showing, with the new-version line, and full screen.
+// with a readout showing, with the new-version line, and full screen; in
+// English and in Slovene, with the explanation of the diagrams open.
 //
 //   node accessibility_test.mjs SITE_DIR
 import { readFileSync } from "node:fs";
@@ -37,12 +38,12 @@ async function audit(page, what) {
 const { browser, close } = await launchChromium();
 try {
   for (const size of sizes)
-    for (const scheme of ["light", "dark"]) {
-      const what = `${size.name}, ${scheme}`;
+    for (const [scheme, language] of [["light", "en"], ["dark", "en"], ["light", "sl"]]) {
+      const what = `${size.name}, ${scheme}, ${language}`;
       const page = await browser.newPage();
       await page.setViewport(size);
       await page.emulateMediaFeatures([{ name: "prefers-color-scheme", value: scheme }]);
-      await page.goto(pageUrl);
+      await page.goto(`${pageUrl}?lang=${language}`);
       await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
       // Run as the browser's console would: the page's CSP does not apply to it.
       await page.evaluate(axeSource);
@@ -65,6 +66,9 @@ try {
       await page.$eval("#update", (e) => { e.hidden = false; });
       await audit(page, `${what}, with "A new version is ready"`);
       await page.$eval("#update", (e) => { e.hidden = true; });
+      await page.click("#explain");
+      await page.waitForSelector("#explanation:not([hidden]) p", { timeout: 5000 });
+      await audit(page, `${what}, with what the diagrams show open`);
       if (!size.hasTouch) {
         await page.mouse.move(1, 1);
         await page.click("#full-screen");

@@ -23,8 +23,9 @@ export function finish(name) {
   console.log(`all ${name} checks passed`);
 }
 
-export function loadReference(referenceDir) {
-  const words = JSON.parse(readFileSync(join(referenceDir, "words.json"), "utf8"));
+// The native build's pictures and words (language "sl": words-sl.json).
+export function loadReference(referenceDir, language = "en") {
+  const words = JSON.parse(readFileSync(join(referenceDir, language === "en" ? "words.json" : `words-${language}.json`), "utf8"));
   const faces = Object.keys(words);
   const pictures = Object.fromEntries(faces.map((f) => [f, readFileSync(join(referenceDir, `face-${f}.rgba`))]));
   return { words, faces, pictures };

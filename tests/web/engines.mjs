@@ -79,8 +79,10 @@ async function puppeteerEngine(name, browser, page, close) {
 }
 
 // Chromium at a real device pixel ratio.
-export async function launchChromium({ ratio = 1, width, height }) {
-  const { browser, close } = await startChromium([`--force-device-scale-factor=${ratio}`]);
+// language: the browser's language, as its user sets it.
+export async function launchChromium({ ratio = 1, width, height, language }) {
+  const { browser, close } = await startChromium([`--force-device-scale-factor=${ratio}`,
+                                                  ...(language ? [`--accept-lang=${language}`] : [])]);
   const page = await browser.newPage();
   await page.setViewport({ width, height });
   return puppeteerEngine("Chromium", browser, page, close);
@@ -88,7 +90,7 @@ export async function launchChromium({ ratio = 1, width, height }) {
 
 // Firefox at a real device pixel ratio (layout.css.devPixelsPerPx), its
 // downloads saved into a folder without asking.
-export async function launchFirefox({ ratio = 1, width, height, downloads }) {
+export async function launchFirefox({ ratio = 1, width, height, downloads, language }) {
   const profile = mkdtempSync(join(tmpdir(), "hsv-firefox-"));
   const browser = await puppeteer.launch({
     browser: "firefox",
@@ -99,6 +101,7 @@ export async function launchFirefox({ ratio = 1, width, height, downloads }) {
       "layout.css.devPixelsPerPx": String(ratio),
       "browser.download.dir": downloads, "browser.download.folderList": 2, "browser.download.useDownloadDir": true,
       "browser.download.always_ask_before_handling_new_types": false, "browser.helperApps.neverAsk.saveToDisk": "image/png",
+      ...(language ? { "intl.accept_languages": language } : {}),
     },
   });
   const page = (await browser.pages())[0] ?? (await browser.newPage());
@@ -126,7 +129,8 @@ const code = (key) => KEYS[key] ?? key;
 // GDK_SCALE (GTK scales only by whole numbers). The window is sized so that
 // the viewport is width x height. MiniBrowser saves downloads in its home
 // folder, which is here the downloads folder.
-export async function launchWebKit({ ratio = 1, width, height, downloads }) {
+const LOCALES = { sl: "sl_SI.UTF-8", en: "en_GB.UTF-8" };
+export async function launchWebKit({ ratio = 1, width, height, downloads, language }) {
   // Xvfb picks a free display itself and writes its number on descriptor 3.
   const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0",
                               `${Math.ceil((width + 100) * ratio)}x${Math.ceil((height + 200) * ratio)}x24`, "-nolisten", "tcp"],
@@ -157,7 +161,10 @@ export async function launchWebKit({ ratio = 1, width, height, downloads }) {
   try {
     driver = spawn("WebKitWebDriver", [`--port=${port}`], {
       stdio: "ignore", env: { ...process.env, DISPLAY: `:${display}`, GDK_SCALE: String(ratio), GDK_BACKEND: "x11", HOME: downloads,
-             XDG_DOWNLOAD_DIR: downloads, XDG_CACHE_HOME: join(downloads, ".cache"), XDG_CONFIG_HOME: join(downloads, ".config") },
+             XDG_DOWNLOAD_DIR: downloads, XDG_CACHE_HOME: join(downloads, ".cache"), XDG_CONFIG_HOME: join(downloads, ".config"),
+             // WebKitGTK takes the languages from GLib, which reads LANGUAGE
+             // only under a locale other than C: the language's locale too.
+             ...(language ? { LANGUAGE: language, LANG: LOCALES[language] } : {}) },
     });
     for (let k = 0; k < 100; ++k) {
       if (await call("GET", "/status").then((s) => s.ready, () => false)) break;

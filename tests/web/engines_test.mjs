@@ -14,6 +14,7 @@ import {
   loadReference, marksNear,
 } from "./browser.mjs";
 import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor } from "./engines.mjs";
+import { checkLanguages } from "./languages.mjs";
 
 const [which, site, referenceDir] = process.argv.slice(2);
 if (!["firefox", "webkit"].includes(which) || !site || !referenceDir) {
@@ -74,6 +75,22 @@ async function screenShowsBlocks(engine, what) {
   const shot = decodeScreenshot(await engine.screenshot());
   const { exact, detail } = blocksShown(shot, await canvasPixels(engine), zoom, box, ratio);
   check(exact, `${what}: the screen shows every picture pixel as an exact ${zoom} x ${zoom} block`, detail);
+}
+
+// And once in the browser's own language set to Slovene.
+{
+  const downloads = mkdtempSync(join(tmpdir(), "hsv-downloads-"));
+  const run = { ratio: 1, width: 1000, height: 700, language: "sl" };
+  const engine = await (which === "firefox" ? launchFirefox : launchWebKit)({ ...run, downloads });
+  try {
+    await checkLanguages(engine, `${engine.name} in Slovene`, pageUrl,
+                         { en: words, sl: loadReference(referenceDir, "sl").words });
+  } catch (error) {
+    check(false, `${engine.name} in Slovene: the run completes`, error.stack);
+  } finally {
+    await engine.close();
+    rmSync(downloads, { recursive: true, force: true });
+  }
 }
 
 for (const run of runs) {
