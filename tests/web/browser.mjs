@@ -50,6 +50,33 @@ export async function launchChromium(extraArgs = []) {
   return { browser, profile, close };
 }
 
+// Counts the page's calls into the core: the factory is wrapped as the
+// page loads it, every exported function counted by name.
+// Run in the page before its scripts (evaluateOnNewDocument).
+export function countCoreCalls() {
+  let factory;
+  window.coreCalls = {};
+  Object.defineProperty(window, "createHsvCore", {
+    configurable: true,
+    set: (value) => { factory = value; },
+    get: () => factory && (async (...args) => {
+      const core = await factory(...args);
+      for (const name of Object.keys(core).filter((n) => n.startsWith("_hsv_"))) {
+        let call = core[name];
+        // The factory's export replaces itself by the WebAssembly's function
+        // at its first call: the counter takes its place again.
+        core[name] = function counted(...values) {
+          window.coreCalls[name] = (window.coreCalls[name] ?? 0) + 1;
+          const result = call(...values);
+          if (core[name] !== counted) [call, core[name]] = [core[name], counted];
+          return result;
+        };
+      }
+      return core;
+    }),
+  });
+}
+
 // A canvas's pixels as R, G, B, A bytes.
 export async function canvasPixels(page, id = "picture") {
   const base64 = await page.evaluate((id) => {

@@ -13,8 +13,8 @@
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, blocksShown, canvasPixels, check, decodeScreenshot, diagramDifferences, finish, launchChromium,
-  loadReference, marksNear,
+  HEIGHT, WIDTH, blocksShown, canvasPixels, check, countCoreCalls, decodeScreenshot, diagramDifferences, finish,
+  launchChromium, loadReference, marksNear,
 } from "./browser.mjs";
 
 const [site, referenceDir, phoneShot] = process.argv.slice(2);
@@ -46,25 +46,6 @@ const devices = [
   { name: "desktop at 2", width: 1440, height: 900, ratio: 2, zoom: 4 },                  // 1074 + controls; 5 is 1342.5 + 185
   { name: "laptop zoomed 50 %", width: 2732, height: 1536, ratio: 0.5, zoom: 2 },          // 2148 + controls; 3 is 3222
 ];
-
-// Counts the page's calls into the core: the factory is wrapped as the
-// page loads it, every exported function counted by name.
-function countCoreCalls() {
-  let factory;
-  window.coreCalls = {};
-  Object.defineProperty(window, "createHsvCore", {
-    configurable: true,
-    set: (value) => { factory = value; },
-    get: () => factory && (async (...args) => {
-      const core = await factory(...args);
-      for (const name of Object.keys(core).filter((n) => n.startsWith("_hsv_"))) {
-        const call = core[name];
-        core[name] = (...values) => { window.coreCalls[name] = (window.coreCalls[name] ?? 0) + 1; return call(...values); };
-      }
-      return core;
-    }),
-  });
-}
 
 async function open(browser, device, query = "") {
   const page = await browser.newPage();

@@ -21,6 +21,7 @@
   });
   const fullScreen = page.startFullScreen({ button: $("full-screen"), target: $("window"), status, onChange: layout.fit });
   const explanation = page.startExplanation({ button: $("explain"), panel: $("explanation") });
+  document.documentElement.dataset.laidOut = "";  // shown from here on, as it stays
 
   // Browsers with the JIT turned off (by policy, or Safari's Lockdown Mode)
   // have no WebAssembly at all: say so in words a user can act on.
