@@ -19,6 +19,11 @@ target_link_libraries(hsv_window_tests PRIVATE ui render Qt6::Test GTest::gtest 
 add_test(NAME window COMMAND hsv_window_tests)
 set_tests_properties(window PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
+# The desktop's catalogues complete, and free of the program's own texts.
+add_test(NAME translations
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/translations_test.sh $<TARGET_FILE:Qt6::lrelease> $<TARGET_FILE:Qt6::lupdate>
+            ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/app/translations/hsv_sl.ts)
+
 # The real program in Xvfb, clicked through XTest and captured.
 add_test(NAME desktop
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_test.sh
