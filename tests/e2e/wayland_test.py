@@ -32,9 +32,10 @@ os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
 # desktop name is not set: it would load GTK's platform theme, which warns
 # on a compositor without a keyboard, as this one is.
 for variable in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "GTK_THEME",
-                 "XDG_CURRENT_DESKTOP", "QT_SCALE_FACTOR"):
+                 "XDG_CURRENT_DESKTOP", "QT_SCALE_FACTOR", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
     os.environ.pop(variable, None)
 os.environ["XDG_SESSION_TYPE"] = "wayland"
+os.environ["LANG"] = "C.UTF-8"  # the words the checks read are English
 start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], stdout=subprocess.DEVNULL,
       stderr=subprocess.DEVNULL)
 time.sleep(0.3)
