@@ -11,7 +11,7 @@
 // receives a picture of the page after a Draw, and SCREENSHOT-found.png one
 // with orange found.
 import { execFileSync } from "node:child_process";
-import { readFileSync, readdirSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, readFileSync, readdirSync, existsSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -408,6 +408,26 @@ try {
           (await page.$eval("#draw", (b) => b.disabled)), "without WebAssembly, the page says so and what to do; Draw stays off", said);
   } finally {
     await jitless.close();
+  }
+}
+
+// --- Without the page's own script (blocked, or lost on the way): the
+// page, hidden until that script has laid it out, shows all the same.
+{
+  const copy = mkdtempSync(join(tmpdir(), "hsv-no-script-"));
+  cpSync(site, copy, { recursive: true });
+  rmSync(join(copy, "page", "hsv.js"));
+  const { browser, close } = await launchChromium();
+  try {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(join(copy, "index.html")).href);
+    const hidden = await page.$eval("#window", (w) => getComputedStyle(w).visibility);
+    const shown = await page.waitForFunction(() => getComputedStyle(document.getElementById("window")).visibility === "visible",
+                                             { timeout: 10000 }).then(() => true, () => false);
+    check(hidden === "hidden" && shown, "without the page's script, the page shows after a few seconds all the same", hidden);
+  } finally {
+    await close();
+    rmSync(copy, { recursive: true, force: true });
   }
 }
 finish("web");
