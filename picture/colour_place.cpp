@@ -15,9 +15,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// As the readout writes it: 1 for full value, four decimals below.
-std::string Value(double value, Language language) { return value == 1 ? "1" : Decimals(value, 4, language); }
-
 std::string Pixel(int x, int y, Language language) {
     return Say(Word::AtPixel, language, {std::to_string(x), std::to_string(y)});
 }
@@ -104,7 +101,7 @@ PlanPlace PlaceInPlanView(Rgb colour, int imageHeight) {
 std::string PlanPlaceWords(const PlanPlace& place, Language language) {
     const std::string words =
         Say(Word::PlanPlace, language,
-            {Decimals(place.hue, 2, language), Decimals(place.saturation, 4, language), Value(place.value, language),
+            {Decimals(place.hue, 2, language), Decimals(place.saturation, 4, language), ValueDecimals(place.value, language),
              Pixel(place.x, place.y, language)});
     const bool darker = place.value < 1;
     if (!place.inHexagon)

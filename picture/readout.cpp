@@ -17,11 +17,6 @@ std::string ColourLine(colour::TColor c, Language language) {
     return Say(Word::ColourReadout, language, {std::to_string(r), std::to_string(g), std::to_string(b), hex});
 }
 
-// The value as the shortest decimal; the plan view always passes 1.
-std::string Value(double value, Language language) {
-    return value == 1 ? "1" : Decimals(value, 4, language);
-}
-
 std::string ConeName(render::Cone cone, Language language) {
     return std::string(Text(cone == render::Cone::Lower ? Word::LowerCone : Word::UpperCone, language));
 }
@@ -37,7 +32,7 @@ std::string ReadoutAt(int x, int y, int imageHeight, std::int32_t frontFaceHue, 
     // The two diagrams never share a pixel.
     if (const auto plan = render::PlanViewAt(x, y, imageHeight))
         return Say(Word::PlanReadout, language,
-                   {Decimals(plan->hue, 2, language), Decimals(plan->saturation, 4, language), Value(plan->value, language)}) +
+                   {Decimals(plan->hue, 2, language), Decimals(plan->saturation, 4, language), ValueDecimals(plan->value, language)}) +
                "\n" + ColourLine(plan->colour, language);
     if (const auto side = render::SideViewAt(x, y, frontFaceHue))
         return Say(Word::SideReadout, language,

@@ -38,4 +38,6 @@ std::string Decimals(double value, int decimals, Language language) {
     return number.substr(0, whole) + (language == Language::Slovene ? "," : ".") + number.substr(fraction);
 }
 
+std::string ValueDecimals(double value, Language language) { return value == 1 ? "1" : Decimals(value, 4, language); }
+
 }  // namespace picture

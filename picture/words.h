@@ -75,4 +75,8 @@ std::string Say(Word word, Language language, std::initializer_list<std::string_
 // point in English, a decimal comma in Slovene.
 std::string Decimals(double value, int decimals, Language language);
 
+// A value of V as the readout writes it: 1 for full value (the plan view's
+// own), four decimals below.
+std::string ValueDecimals(double value, Language language);
+
 }  // namespace picture

@@ -48,14 +48,17 @@ int main(int argc, char** argv) {
             diagrams.SetLanguage(language);
             render::PixelBuffer buffer(picture::kWidth, picture::kHeight);
             diagrams.Draw(buffer, face.hue);
-            std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture::kWidth) * picture::kHeight * 4);
-            buffer.CopyRgba(rgba.data());
-            const std::string path = dir + "/face-" + face.caption + ".rgba";
-            std::ofstream out(path, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
-            if (!out) {
-                std::fprintf(stderr, "cannot write %s\n", path.c_str());
-                return 1;
+            // The picture is the same in every language: written once.
+            if (language == picture::Language::English) {
+                std::vector<std::uint8_t> rgba(static_cast<std::size_t>(picture::kWidth) * picture::kHeight * 4);
+                buffer.CopyRgba(rgba.data());
+                const std::string path = dir + "/face-" + face.caption + ".rgba";
+                std::ofstream out(path, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
+                if (!out) {
+                    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                    return 1;
+                }
             }
             json += std::string("  ") + Json(face.caption) + ": {\n    \"chosen\": " +
                     Json(picture::FaceChosenAnnouncement(face, language)) + ",\n    \"drawn\": " +
