@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "gui/translations.h"
@@ -20,6 +21,21 @@ std::optional<int> ScaleFrom(const QString& text) {
     return scale;
 }
 
+std::optional<render::Solid> SolidFrom(const QString& text) {
+    if (text.compare("hsv", Qt::CaseInsensitive) == 0) return render::Solid::Hexcone;
+    if (text.compare("hls", Qt::CaseInsensitive) == 0) return render::Solid::DoubleHexcone;
+    if (text.compare("rgb", Qt::CaseInsensitive) == 0) return render::Solid::Cube;
+    return std::nullopt;
+}
+
+// A finite decimal number, as C writes it whatever the language.
+std::optional<double> NumberFrom(const QString& text) {
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);  // QString reads numbers the C way
+    if (!ok || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
 std::optional<QPageSize::PageSizeId> PaperFrom(const QString& text) {
     if (text.compare("a4", Qt::CaseInsensitive) == 0) return QPageSize::A4;
     if (text.compare("letter", Qt::CaseInsensitive) == 0) return QPageSize::Letter;
@@ -34,9 +50,15 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption faceOption("face", "", "FACE");
     const QCommandLineOption scaleOption("scale", "", "N");
     const QCommandLineOption paperOption("paper", "", "PAPER");
+    const QCommandLineOption solidOption("solid", "", "SOLID");
+    const QCommandLineOption azimuthOption("azimuth", "", "A");
+    const QCommandLineOption elevationOption("elevation", "", "E");
+    const QCommandLineOption cutOption("cut", "", "LEVEL");
+    const QCommandLineOption sectionOption("hue-section", "", "H");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
-    parser.addOptions({exportOption, faceOption, scaleOption, paperOption, helpOption, versionOption});
+    parser.addOptions({exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption, cutOption,
+                       sectionOption, helpOption, versionOption});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return translations::Translated("CommandLine", "Unknown option '%1'.").arg(parser.unknownOptionNames().constFirst());
@@ -54,9 +76,15 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         command.action = CommandLine::Action::Version;
         return command;
     }
-    for (const QCommandLineOption* option : {&faceOption, &scaleOption, &paperOption})
+    for (const QCommandLineOption* option : {&faceOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
+                                             &elevationOption, &cutOption, &sectionOption})
         if (parser.isSet(*option) && !parser.isSet(exportOption))
             return translations::Translated("CommandLine", "--%1 belongs to an --export.").arg(option->names().constFirst());
+    for (const QCommandLineOption* option : {&azimuthOption, &elevationOption, &cutOption, &sectionOption})
+        if (parser.isSet(*option) && !parser.isSet(solidOption))
+            return translations::Translated("CommandLine", "--%1 is a view of a solid: it needs --solid.").arg(option->names().constFirst());
+    if (parser.isSet(faceOption) && parser.isSet(solidOption))
+        return translations::Translated("CommandLine", "--face chooses the side view's face; a solid has no front face.");
     if (!parser.isSet(exportOption)) return command;
 
     command.action = CommandLine::Action::Export;
@@ -75,6 +103,38 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         command.face = picture::FaceByCaption(parser.value(faceOption).toStdString());
         if (command.face == nullptr)
             return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
+    }
+    if (parser.isSet(solidOption)) {
+        const std::optional<render::Solid> solid = SolidFrom(parser.value(solidOption));
+        if (!solid)
+            return translations::Translated("CommandLine", "Unknown solid '%1' (hsv, hls or rgb).").arg(parser.value(solidOption));
+        render::SolidView view{*solid, kDefaultAzimuth, kDefaultElevation, std::nullopt, std::nullopt};
+        if (parser.isSet(azimuthOption)) {
+            const std::optional<double> azimuth = NumberFrom(parser.value(azimuthOption));
+            if (!azimuth)
+                return translations::Translated("CommandLine", "--azimuth takes a number of degrees, not '%1'.").arg(parser.value(azimuthOption));
+            view.azimuth = *azimuth;
+        }
+        if (parser.isSet(elevationOption)) {
+            const std::optional<double> elevation = NumberFrom(parser.value(elevationOption));
+            if (!elevation || *elevation < -90 || *elevation > 90)
+                return translations::Translated("CommandLine", "--elevation takes degrees from -90 to 90, not '%1'.")
+                    .arg(parser.value(elevationOption));
+            view.elevation = *elevation;
+        }
+        if (parser.isSet(cutOption)) {
+            const std::optional<double> cut = NumberFrom(parser.value(cutOption));
+            if (!cut || !(*cut > 0) || *cut > 1)
+                return translations::Translated("CommandLine", "--cut takes a level above 0 and at most 1, not '%1'.").arg(parser.value(cutOption));
+            view.cut = *cut;
+        }
+        if (parser.isSet(sectionOption)) {
+            const std::optional<double> hue = NumberFrom(parser.value(sectionOption));
+            if (!hue)
+                return translations::Translated("CommandLine", "--hue-section takes a hue in degrees, not '%1'.").arg(parser.value(sectionOption));
+            view.hueSection = *hue;
+        }
+        command.solid = view;
     }
     if (parser.isSet(scaleOption)) {
         if (command.format == "PDF")
@@ -96,7 +156,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
 }
 
 QString Usage() {
-    return translations::Translated("CommandLine", "Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]]\n"
+    return translations::Translated("CommandLine", "Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]]\n"
                    "\n"
                    "Draws the HSV hexcone seen from above and the HLS double hexcone seen\n"
                    "from beside it. Without options, opens the window.\n"
@@ -111,7 +171,21 @@ QString Usage() {
                    "  --scale N      the picture N times larger (1 to %1), each of its\n"
                    "                 pixels an N x N block: for slides\n"
                    "  --paper PAPER  the page of a .pdf: a4 (the default) or letter\n"
+                   "  --solid SOLID  export a colour model's own solid instead: hsv (the\n"
+                   "                 hexcone), hls (the double hexcone) or rgb (the cube)\n"
+                   "\n"
+                   "The view of a solid (VIEW):\n"
+                   "  --azimuth A    the hue in degrees that faces the viewer (default %2)\n"
+                   "  --elevation E  degrees above the horizon, -90 to 90: 90 from straight\n"
+                   "                 above, below 0 from underneath (default %3)\n"
+                   "  --cut LEVEL    take away all above LEVEL (above 0, at most 1): V, L,\n"
+                   "                 or the cube's grey level (R + G + B) / 3\n"
+                   "  --hue-section H\n"
+                   "                 take away the half between hues H + 180 and H + 360,\n"
+                   "                 showing hues H and H + 180 on the cut face\n"
                    "  -h, --help     print this help and exit\n"
                    "  -v, --version  print the version and exit\n")
-        .arg(kLargestScale);
+        .arg(kLargestScale)
+        .arg(kDefaultAzimuth)
+        .arg(kDefaultElevation);
 }

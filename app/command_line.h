@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 #include "picture/faces.h"
+#include "render/solid.h"
 
 // What the program was asked to do.
 struct CommandLine {
@@ -19,7 +21,14 @@ struct CommandLine {
     const picture::FaceChoice* face = &picture::kFaceChoices[0];
     int scale = 1;                                                 // each picture pixel a scale x scale block
     QPageSize::PageSizeId paper = QPageSize::A4;                   // a handout's page
+    std::optional<render::SolidView> solid;                        // a solid instead of the window's picture
 };
+
+// The view of a solid that --solid gives without the other view options:
+// oblique, from a little above, the face of hues 0 to 60 turned towards
+// the viewer.
+inline constexpr double kDefaultAzimuth = 20;
+inline constexpr double kDefaultElevation = 30;
 
 // The largest --scale: 16 makes 8592 x 4800, larger than any screen or
 // projector a slide is shown on.

@@ -4,24 +4,37 @@
 
 #include "gui/t_application.h"
 #include "gui/translations.h"
+#include "picture/language.h"
+#include "picture/solid_words.h"
 #include "ui/handout.h"
 #include "ui/hsv_form.h"
 #include "ui/picture_file.h"
+#include "ui/solid_picture.h"
 
 int ExportPicture(const CommandLine& command) {
     TApplication application("hsv", TApplication::Output::Offscreen);
     Application->Initialize();
-    Application->CreateForm(HSV);
-    // The window's own commands, as a user would give them.
-    HSV->FaceButton(*command.face)->click();
-    HSV->Button1->click();
+    QImage shown;
+    QString line;
+    if (command.solid) {
+        shown = SolidPicture(*command.solid);
+        line = QString::fromStdString(
+            picture::SolidViewWords(*command.solid, picture::LanguageFromTags(translations::LanguageTag().toStdString())));
+    } else {
+        Application->CreateForm(HSV);
+        // The window's own commands, as a user would give them.
+        HSV->FaceButton(*command.face)->click();
+        HSV->Button1->click();
+        shown = HSV->Picture();
+        line = HSV->PrintedFaceLine();
+    }
     const bool toOutput = command.file == "-";
     QString reason;
     if (command.format == "PDF") {
-        const QByteArray pdf = HandoutPdf(HSV->Picture(), HSV->PrintedFaceLine(), command.paper);
+        const QByteArray pdf = HandoutPdf(shown, line, command.paper);
         reason = pdf.isEmpty() ? translations::Translated("ExportPicture", "the page could not be made") : WriteFileAtomically(pdf, command.file);
     } else {
-        const QImage picture = Enlarged(HSV->Picture(), command.scale);
+        const QImage picture = Enlarged(shown, command.scale);
         reason = toOutput ? WritePicture(picture, stdout, command.format)
                           : WritePicture(picture, command.file, command.format);
     }

@@ -88,6 +88,25 @@ std::optional<Rgb> ParseColour(std::string_view text) {
 
 std::string NoColourWords(Language language) { return std::string(Text(Word::NoColour, language)); }
 
+HexconePlace PlaceInHexcone(Rgb colour) {
+    const int largest = std::max({colour.r, colour.g, colour.b});
+    const int smallest = std::min({colour.r, colour.g, colour.b});
+    if (largest == 0) return HexconePlace::Apex;
+    if (largest == smallest) return largest == 255 ? HexconePlace::TopCentre : HexconePlace::Axis;
+    if (largest == 255) return smallest == 0 ? HexconePlace::TopEdge : HexconePlace::TopFace;
+    return smallest == 0 ? HexconePlace::SideFace : HexconePlace::Inside;
+}
+
+DoubleHexconePlace PlaceInDoubleHexcone(Rgb colour) {
+    const int largest = std::max({colour.r, colour.g, colour.b});
+    const int smallest = std::min({colour.r, colour.g, colour.b});
+    if (largest == smallest)
+        return largest == 0 ? DoubleHexconePlace::BottomTip : largest == 255 ? DoubleHexconePlace::TopTip : DoubleHexconePlace::Axis;
+    // S is the spread over 2L below mid-lightness and over 2 - 2L above it:
+    // 1 exactly where the smallest channel is 0 or the largest is 255.
+    return smallest == 0 || largest == 255 ? DoubleHexconePlace::Surface : DoubleHexconePlace::Inside;
+}
+
 PlanPlace PlaceInPlanView(Rgb colour, int imageHeight) {
     const colour::HsvCoordinates hsv = colour::RgbToHsv(colour.r, colour.g, colour.b);
     // The drawing's own rule: the angle the hue, the distance 115 S.
@@ -95,23 +114,41 @@ PlanPlace PlaceInPlanView(Rgb colour, int imageHeight) {
     const int j = static_cast<int>(std::lround(distance * std::cos(angle)));
     const int i = static_cast<int>(std::lround(distance * std::sin(angle)));
     const int x = j + 120, y = imageHeight / 2 - i;
-    return {hsv.hue, hsv.saturation, hsv.value, x, y, render::PlanViewAt(x, y, imageHeight).has_value()};
+    PlanPlace place{hsv.hue, hsv.saturation, hsv.value, x, y, render::PlanViewAt(x, y, imageHeight).has_value()};
+    place.model = PlaceInHexcone(colour);
+    // A primary or secondary at S 1: its channels only 0 and one other value.
+    const int largest = std::max({colour.r, colour.g, colour.b});
+    const auto cornerChannel = [&](int c) { return c == 0 || c == largest; };
+    place.atCorner = place.model != HexconePlace::Apex && std::min({colour.r, colour.g, colour.b}) == 0 && cornerChannel(colour.r) &&
+                     cornerChannel(colour.g) && cornerChannel(colour.b);
+    return place;
 }
 
 std::string PlanPlaceWords(const PlanPlace& place, Language language) {
-    const std::string words =
+    std::string words =
         Say(Word::PlanPlace, language,
             {Decimals(place.hue, 2, language), Decimals(place.saturation, 4, language), ValueDecimals(place.value, language),
              Pixel(place.x, place.y, language)});
+    const std::string fraction = Decimals(place.saturation, 2, language);
+    switch (place.model) {
+    case HexconePlace::Apex: words += Text(Word::HexconeApex, language); break;
+    case HexconePlace::Axis: words += Text(Word::HexconeAxis, language); break;
+    case HexconePlace::TopCentre: words += Text(Word::HexconeTopCentre, language); break;
+    case HexconePlace::TopEdge: words += Text(Word::HexconeTopEdge, language); break;
+    case HexconePlace::TopFace: words += Say(Word::HexconeTopFace, language, {fraction}); break;
+    case HexconePlace::SideFace: words += Text(Word::HexconeSideFace, language); break;
+    case HexconePlace::Inside: words += Say(Word::HexconeInside, language, {fraction}); break;
+    }
     const bool darker = place.value < 1;
-    if (!place.inHexagon)
-        return words + Say(Word::OutsideTheHexagon, language, {Text(darker ? Word::DarkerToo : Word::FullStop, language)});
-    return words + std::string(Text(darker ? Word::DarkerThanTheTop : Word::PaintedThere, language));
+    if (place.inHexagon) return words + std::string(Text(darker ? Word::PlanAtFullValue : Word::PlanPaintsIt, language));
+    words += Text(place.atCorner ? Word::PlanCornerNotPainted : Word::PlanBeyondTheHexagon, language);
+    return darker ? words + std::string(Text(Word::PlanDarkerToo, language)) : words;
 }
 
 SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
     const colour::HlsCoordinates hls = colour::RgbToHls(colour.r, colour.g, colour.b);
-    SidePlace place{hls.hue, hls.lightness, hls.saturation, SidePlace::Where::OnFace};
+    SidePlace place{hls.hue, hls.lightness, hls.saturation, SidePlace::Where::WithItsSaturation};
+    place.model = PlaceInDoubleHexcone(colour);
     place.grey = hls.saturation == 0;
     const bool lower = hls.lightness <= 0.5;
     const int l = static_cast<int>(std::lround(115 * (lower ? hls.lightness : 1 - hls.lightness)));
@@ -158,31 +195,34 @@ SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
     // Within a step of the face's saturation (one pixel over 115, as much as
     // the colour's 8-bit channels leave uncertain), the colour is on it.
     const double step = 1.0 / 115;
-    place.where = std::fabs(place.faceSaturation - hls.saturation) <= step ? SidePlace::Where::OnFace
-                  : place.faceSaturation > hls.saturation                 ? SidePlace::Where::InsideTheSolid
-                                                                          : SidePlace::Where::OutsideTheSolid;
+    place.where = std::fabs(place.faceSaturation - hls.saturation) <= step ? SidePlace::Where::WithItsSaturation
+                                                                          : SidePlace::Where::OtherSaturation;
     return place;
 }
 
 std::string SidePlaceWords(const SidePlace& place, Language language) {
-    const std::string words = Say(Word::SidePlace, language,
-                                  {Decimals(place.hue, 2, language), Decimals(place.lightness, 4, language),
-                                   Decimals(place.saturation, 4, language)});
+    std::string words = Say(Word::SidePlace, language,
+                            {Decimals(place.hue, 2, language), Decimals(place.lightness, 4, language),
+                             Decimals(place.saturation, 4, language)});
+    switch (place.model) {
+    case DoubleHexconePlace::BottomTip: words += Text(Word::DoubleBottomTip, language); break;
+    case DoubleHexconePlace::TopTip: words += Text(Word::DoubleTopTip, language); break;
+    case DoubleHexconePlace::Axis: words += Text(Word::DoubleAxis, language); break;
+    case DoubleHexconePlace::Surface: words += Text(Word::DoubleSurface, language); break;
+    case DoubleHexconePlace::Inside: words += Say(Word::DoubleInside, language, {Decimals(place.saturation, 2, language)}); break;
+    }
     switch (place.where) {
-    case SidePlace::Where::BottomTip: return words + std::string(Text(Word::AtBottomTip, language));
-    case SidePlace::Where::TopTip: return words + std::string(Text(Word::AtTopTip, language));
-    case SidePlace::Where::FarSide: return words + Say(Word::OnTheFarSide, language, {place.toFront->caption});
+    case SidePlace::Where::BottomTip:
+    case SidePlace::Where::TopTip: return words + std::string(Text(Word::SideTipsNotPainted, language));
+    case SidePlace::Where::FarSide: return words + Say(Word::SideFarSide, language, {place.toFront->caption});
     default: break;
     }
-    const std::string point =
-        words + Say(Word::SidePoint, language, {Pixel(place.x, place.y, language), Text(place.cone, language), Text(place.face, language)});
-    if (place.grey) return point + std::string(Text(Word::GreyOnTheAxis, language));
-    const std::string there = Say(Word::FaceThereHas, language, {Decimals(place.faceSaturation, 4, language)});
-    switch (place.where) {
-    case SidePlace::Where::OnFace: return point + std::string(Text(Word::OnTheFace, language));
-    case SidePlace::Where::InsideTheSolid: return point + Say(Word::InsideTheSolid, language, {there});
-    default: return point + Say(Word::OutsideTheSolid, language, {there});
-    }
+    const std::string how = place.grey ? std::string(Text(Word::SideBeforeTheAxis, language))
+                            : place.where == SidePlace::Where::WithItsSaturation
+                                ? std::string(Text(Word::SideWithItsS, language))
+                                : Say(Word::SideDrawnS, language, {Decimals(place.faceSaturation, 4, language)});
+    return words + Say(Word::SideDrawsIt, language,
+                       {Pixel(place.x, place.y, language), Text(place.cone, language), Text(place.face, language), how});
 }
 
 }  // namespace picture

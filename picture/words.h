@@ -42,26 +42,48 @@ enum class Word {
     NoColour,
     AtPixel,                 // %1 x, %2 y
     PlanPlace,               // %1 H, %2 S, %3 V, %4 AtPixel
-    OutsideTheHexagon,       // %1 DarkerToo or FullStop
-    DarkerToo,
-    FullStop,
-    DarkerThanTheTop,
-    PaintedThere,
+    HexconeApex,
+    HexconeAxis,
+    HexconeTopCentre,
+    HexconeTopEdge,
+    HexconeTopFace,          // %1 S
+    HexconeSideFace,
+    HexconeInside,           // %1 S
+    PlanPaintsIt,
+    PlanAtFullValue,
+    PlanBeyondTheHexagon,
+    PlanCornerNotPainted,
+    PlanDarkerToo,
     SidePlace,               // %1 H, %2 L, %3 S
-    AtBottomTip,
-    AtTopTip,
-    OnTheFarSide,            // %1 the face button
-    SidePoint,               // %1 AtPixel, %2 the cone, %3 the face
-    GreyOnTheAxis,
-    OnTheFace,
-    FaceThereHas,            // %1 S
-    InsideTheSolid,          // %1 FaceThereHas
-    OutsideTheSolid,         // %1 FaceThereHas
-    ExplainPlanView,         // what the diagrams show, for a reader who asks
+    DoubleBottomTip,
+    DoubleTopTip,
+    DoubleAxis,
+    DoubleSurface,
+    DoubleInside,            // %1 S
+    SideTipsNotPainted,
+    SideFarSide,             // %1 the face button
+    SideDrawsIt,             // %1 AtPixel, %2 the cone, %3 the face, %4 SideWithItsS, SideBeforeTheAxis or SideDrawnS
+    SideWithItsS,
+    SideBeforeTheAxis,
+    SideDrawnS,              // %1 the S painted there
+    ExplainPlanView,
     ExplainSideView,
     ExplainDraw,
     ExplainFaces,
     ExplainIndicators,
+    SolidHexcone,
+    SolidDoubleHexcone,
+    SolidCube,
+    SolidView,               // %1 the solid, %2 the azimuth, %3 the elevation, %4 the cut or nothing, %5 the section or nothing
+    ElevationAbove,          // %1 degrees
+    ElevationBelow,          // %1 degrees
+    ElevationLevel,
+    ElevationTop,
+    ElevationBottom,
+    CutAtValue,              // %1 the level
+    CutAtLightness,          // %1 the level
+    CutAtGrey,               // %1 the level
+    HueSectionAlong,         // %1 and %2 the hues
     Count
 };
 

@@ -42,27 +42,57 @@ TEST(ParseColour, RefusesWhatIsNoColourWithOneSentence) {
     EXPECT_NE(picture::NoColourWords(picture::Language::English).find("#RRGGBB"), std::string::npos);
 }
 
-TEST(PlanPlace, SaysWhereTheDrawingShowsAColour) {
+// Each colour's words say first where it lies in the hexcone itself, from
+// its channels, then where the plan view (at V 1, saturation drawn as the
+// distance over 115) puts it.
+TEST(PlanPlace, SaysWhereTheHexconeHoldsAColourAndWhereTheDrawingPutsIt) {
+    using picture::HexconePlace;
     const struct {
         Rgb colour;
         int x, y;
         bool inHexagon;
+        HexconePlace model;
         const char* words;  // what the words must say
         const char* why;
     } cases[] = {
-        {{255, 0, 0}, 235, 152, false, "outside the hexagon drawn", "red's plan point (115, 0) is on the unpainted boundary"},
-        {{255, 165, 0}, 210, 80, false, "outside the hexagon drawn", "orange lies beyond the edge between two corners"},
-        {{255, 219, 175}, 150, 132, true, "the drawing paints it there", "a pale orange of the top face"},
-        {{64, 128, 192}, 54, 190, true, "darker than the top face", "#4080C0: hue 210, below full value"},
-        {{255, 255, 255}, 120, 152, true, "the drawing paints it there", "white, the centre"},
-        {{0, 0, 0}, 120, 152, true, "darker than the top face", "black has no hue or saturation"},
-        {{128, 0, 0}, 235, 152, false, "darker than the top face, too", "a dark red: outside and darker"},
+        {{255, 0, 0}, 235, 152, false, HexconePlace::TopEdge,
+         "on the edge of the hexcone's top face (V 1, S 1). The plan view puts it on a corner of the hexagon drawn, which is not painted",
+         "red: a corner of the top face; the drawing stops one pixel short of (115, 0)"},
+        {{255, 255, 0}, 178, 52, false, HexconePlace::TopEdge, "on a corner of the hexagon drawn, which is not painted",
+         "yellow: the corner at 60 degrees, which the drawn hexagon does not reach"},
+        {{255, 165, 0}, 210, 80, false, HexconePlace::TopEdge,
+         "on the edge of the hexcone's top face (V 1, S 1). The plan view draws saturation as the distance from the centre "
+         "over 115, so between the corners it puts this point beyond the hexagon drawn.",
+         "orange: on the edge of the hexcone, beyond the edge drawn"},
+        {{255, 128, 0}, 219, 94, false, HexconePlace::TopEdge, "beyond the hexagon drawn",
+         "#FF8000: the middle of the red-yellow edge, S 1 in the model"},
+        {{255, 219, 175}, 150, 132, true, HexconePlace::TopFace,
+         "on the hexcone's top face (V 1), 0.31 of the way from the axis to its edge. The plan view paints it there.",
+         "a pale orange of the top face"},
+        {{255, 252, 252}, 121, 152, true, HexconePlace::TopFace, "0.01 of the way from the axis to its edge",
+         "a near-white: on the top face, just off the axis"},
+        {{64, 128, 192}, 54, 190, true, HexconePlace::Inside,
+         "inside the hexcone itself, 0.67 of the way from the axis to its surface. The plan view, all at V 1, shows its hue and "
+         "saturation there at full value.",
+         "#4080C0: hue 210, below full value"},
+        {{128, 64, 32}, 201, 123, true, HexconePlace::Inside, "inside the hexcone itself, 0.75 of the way",
+         "#804020: strictly inside the hexcone"},
+        {{255, 255, 255}, 120, 152, true, HexconePlace::TopCentre, "at the centre of the hexcone's top face (white). The plan view paints it there.",
+         "white, the centre"},
+        {{128, 128, 128}, 120, 152, true, HexconePlace::Axis, "on the axis of the hexcone itself: a grey, whose hue the model leaves undefined",
+         "a grey: no hue"},
+        {{0, 0, 0}, 120, 152, true, HexconePlace::Apex, "at the apex of the hexcone itself (black).", "black: the apex"},
+        {{128, 0, 0}, 235, 152, false, HexconePlace::SideFace,
+         "on a side face of the hexcone itself (S 1), below its top face. The plan view puts it on a corner of the hexagon drawn, "
+         "which is not painted: the drawing stops one pixel short of it. The plan view is all at V 1; this colour is darker.",
+         "maroon: S 1 at V 0.5, on the side of the hexcone"},
     };
     for (const auto& c : cases) {
         const picture::PlanPlace place = picture::PlaceInPlanView(c.colour, kImageHeight);
         EXPECT_EQ(place.x, c.x) << c.why;
         EXPECT_EQ(place.y, c.y) << c.why;
         EXPECT_EQ(place.inHexagon, c.inHexagon) << c.why;
+        EXPECT_EQ(place.model, c.model) << c.why;
         const std::string words = picture::PlanPlaceWords(place, picture::Language::English);
         EXPECT_NE(words.find(c.words), std::string::npos) << c.why << ": " << words;
         EXPECT_NE(words.find("pixel (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"), std::string::npos)
@@ -70,33 +100,88 @@ TEST(PlanPlace, SaysWhereTheDrawingShowsAColour) {
     }
 }
 
-TEST(SidePlace, SaysWhereTheDoubleHexconeHoldsAColour) {
+TEST(SidePlace, SaysWhereTheDoubleHexconeHoldsAColourAndWhereTheDrawingPutsIt) {
     using Where = picture::SidePlace::Where;
+    using picture::DoubleHexconePlace;
     const struct {
         Rgb colour;
         std::int32_t front;
         Where where;
+        DoubleHexconePlace model;
         const char* words;
         const char* why;
     } cases[] = {
-        {{255, 0, 0}, 30, Where::OnFace, "pixel (343, 152), lower cone, front face: on the face",
+        {{255, 0, 0}, 30, Where::WithItsSaturation, DoubleHexconePlace::Surface,
+         "on the surface of the double hexcone itself (S 1). The side view draws it at pixel (343, 152), lower cone, front face",
          "red: the front face's left corner on the widest ring"},
-        {{238, 128, 18}, 30, Where::OnFace, "on the face", "the colour of pixel (400, 152), the widest ring"},
-        {{255, 128, 0}, 30, Where::OutsideTheSolid, "pixel (400, 152), lower cone, front face: outside the double hexcone",
-         "a full orange: the middle of a face is less saturated than its corners"},
-        {{255, 0, 0}, 90, Where::OnFace, "left face: on the face", "with RYGC in front, red is the left face's corner"},
-        {{64, 128, 192}, 30, Where::FarSide, "GCBM brings its face to the front", "#4080C0 is behind, at hue 210"},
-        {{64, 128, 192}, 210, Where::InsideTheSolid, "inside the double hexcone", "and with GCBM in front, inside"},
-        {{128, 128, 128}, 30, Where::InsideTheSolid, "a grey, on the axis", "greys lie on the axis"},
-        {{255, 255, 255}, 30, Where::TopTip, "top tip", "white at the top tip"},
-        {{0, 0, 0}, 90, Where::BottomTip, "bottom tip", "black at the bottom tip"},
+        {{238, 128, 18}, 30, Where::WithItsSaturation, DoubleHexconePlace::Inside,
+         "inside the double hexcone itself, 0.87 of the way from the axis to its surface. The side view draws it at pixel (400, "
+         "152), upper cone, front face, with its S.",
+         "the colour of pixel (400, 152), the widest ring, whose S the drawing gives it"},
+        {{255, 128, 0}, 30, Where::OtherSaturation, DoubleHexconePlace::Surface,
+         "on the surface of the double hexcone itself (S 1). The side view draws it at pixel (400, 152), lower cone, front face, "
+         "where it paints S as the distance from the axis over 115: S 0.8696.",
+         "a full orange: on the surface, where the drawing's face is less saturated"},
+        {{128, 0, 0}, 30, Where::OtherSaturation, DoubleHexconePlace::Surface, "where it paints S as the distance from the axis over 115: S 0.",
+         "maroon: on the surface at L 0.25, where the face drawn has S near 0.5"},
+        {{255, 252, 252}, 30, Where::OtherSaturation, DoubleHexconePlace::Surface, "on the surface of the double hexcone itself (S 1).",
+         "#FFFCFC: S 1 near the top tip"},
+        {{128, 64, 32}, 30, Where::OtherSaturation, DoubleHexconePlace::Inside,
+         "inside the double hexcone itself, 0.60 of the way from the axis to its surface", "#804020: strictly inside"},
+        {{255, 0, 0}, 90, Where::WithItsSaturation, DoubleHexconePlace::Surface, "left face, with its S.",
+         "with RYGC in front, red is the left face's corner"},
+        {{64, 128, 192}, 30, Where::FarSide, DoubleHexconePlace::Inside,
+         "The side view shows it on a face out of view; GCBM brings that face to the front.", "#4080C0 is behind, at hue 210"},
+        {{64, 128, 192}, 210, Where::OtherSaturation, DoubleHexconePlace::Inside, "0.50 of the way from the axis to its surface",
+         "and with GCBM in front, in view"},
+        {{128, 128, 128}, 30, Where::OtherSaturation, DoubleHexconePlace::Axis,
+         "on the axis of the double hexcone itself: a grey, whose hue the model leaves undefined. The side view draws it at "
+         "pixel (400, 152), upper cone, front face, in front of the axis.",
+         "greys lie on the axis"},
+        {{255, 255, 255}, 30, Where::TopTip, DoubleHexconePlace::TopTip,
+         "at the top tip of the double hexcone itself (white). The side view does not paint the tips.", "white at the top tip"},
+        {{0, 0, 0}, 90, Where::BottomTip, DoubleHexconePlace::BottomTip, "at the bottom tip", "black at the bottom tip"},
     };
     for (const auto& c : cases) {
         const picture::SidePlace place = picture::PlaceInSideView(c.colour, c.front);
         EXPECT_EQ(place.where, c.where) << c.why;
+        EXPECT_EQ(place.model, c.model) << c.why;
         const std::string words = picture::SidePlaceWords(place, picture::Language::English);
         EXPECT_NE(words.find(c.words), std::string::npos) << c.why << ": " << words;
     }
+}
+
+// No colour lies outside either model's solid, and the words never say it
+// does; each names exactly one place in each solid. Every colour on a grid
+// of the RGB cube, in both languages.
+TEST(ColourPlace, NoColourIsOutsideEitherSolid) {
+    const char* hexconePlaces[] = {"apex of the hexcone", "axis of the hexcone", "centre of the hexcone's top face",
+                                   "edge of the hexcone's top face", "on the hexcone's top face", "side face of the hexcone",
+                                   "inside the hexcone itself"};
+    const char* doublePlaces[] = {"bottom tip of the double", "top tip of the double", "axis of the double",
+                                  "surface of the double", "inside the double"};
+    const auto count = [](const std::string& words, const auto& phrases) {
+        int n = 0;
+        for (const char* phrase : phrases) n += words.find(phrase) != std::string::npos;
+        return n;
+    };
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15) {
+                const Rgb colour{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+                for (const std::int32_t front : {30, 210}) {
+                    const std::string plan = picture::PlanPlaceWords(picture::PlaceInPlanView(colour, kImageHeight), picture::Language::English);
+                    const std::string side = picture::SidePlaceWords(picture::PlaceInSideView(colour, front), picture::Language::English);
+                    ASSERT_EQ(plan.find("outside"), std::string::npos) << plan;
+                    ASSERT_EQ(side.find("outside"), std::string::npos) << side;
+                    ASSERT_EQ(count(plan, hexconePlaces), 1) << plan;
+                    ASSERT_EQ(count(side, doublePlaces), 1) << side;
+                    for (const std::string& slovene :
+                         {picture::PlanPlaceWords(picture::PlaceInPlanView(colour, kImageHeight), picture::Language::Slovene),
+                          picture::SidePlaceWords(picture::PlaceInSideView(colour, front), picture::Language::Slovene)})
+                        ASSERT_EQ(slovene.find("zunaj piramide"), std::string::npos) << slovene;
+                }
+            }
 }
 
 // How far (in pixels, either way) the nearest pixel of exactly this colour

@@ -29,7 +29,7 @@ TEST(Language, IsTheFirstOfTheReadersThatTheProgramSpeaks) {
 }
 
 TEST(Words, FillTheirPatternsAndWriteNumbersAsTheLanguageDoes) {
-    EXPECT_EQ(picture::Say(picture::Word::Background, Language::Slovene, {"3", "7"}), "Ozadje pri x 3, y 7.");
+    EXPECT_EQ(picture::Say(picture::Word::Background, Language::Slovene, {"3", "7"}), "Ozadje v to\u010Dki x 3, y 7.");
     EXPECT_EQ(picture::Say(picture::Word::Background, Language::English, {"3"}), "Background at x 3, y .");
     EXPECT_EQ(picture::Decimals(0.31345, 4, Language::Slovene), "0,3135");
     EXPECT_EQ(picture::Decimals(0.31345, 4, Language::English), "0.3135");
@@ -46,9 +46,9 @@ TEST(Words, TheReadoutInSlovene) {
     } cases[] = {
         {234, 152, "Tloris: H 0,00\u00B0; S 0,9913; V 1\nR 255, G 2, B 2 (#FF0202)"},
         {400, 153,
-         "Stranski ris: H 30,00\u00B0; L 0,4957; S 0,8696; zgornji sto\u017Eec, sprednja ploskev\nR 236, G 126, B 16 (#EC7E10)"},
+         "Stranski ris: H 30,00\u00B0; L 0,4957; S 0,8696; zgornja piramida, sprednja ploskev\nR 236, G 126, B 16 (#EC7E10)"},
         {343, 152,
-         "Stranski ris: H 358,37\u00B0; L 0,5043; S 0,9882; spodnji sto\u017Eec, leva ploskev\nR 253, G 3, B 10 (#FD030A)"},
+         "Stranski ris: H 358,37\u00B0; L 0,5043; S 0,9882; spodnja piramida, leva ploskev\nR 253, G 3, B 10 (#FD030A)"},
         {0, 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(picture::ReadoutAt(c.x, c.y, 305, 30, Language::Slovene), c.text);
@@ -60,22 +60,26 @@ TEST(Words, EverythingTheDiagramsSayFollowsTheirLanguage) {
     EXPECT_EQ(diagrams.ProbeReadout(120, 152), "Ni\u010D \u0161e ni narisano; pritisnite Draw.");
     render::PixelBuffer surface(picture::kWidth, picture::kHeight);
     diagrams.Draw(surface, 30);
-    EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Ozadje pri x 3, y 7.");
+    EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Ozadje v to\u010Dki x 3, y 7.");
     EXPECT_EQ(picture::OneLine(diagrams.Readout(234, 152), Language::Slovene),
               "Tloris: H 0,00\u00B0; S 0,9913; V 1; R 255, G 2, B 2 (#FF0202); " + diagrams.LinkedAt(234, 152)->words);
     // Orange: the words of the colour-place test, in Slovene.
     const std::string found = diagrams.Find({255, 165, 0}).words;
     EXPECT_EQ(found.substr(0, found.find('\n')),
-              "Tloris: H 38,82\u00B0; S 1,0000; V 1; pri pikslu (210, 80): zunaj narisanega \u0161estkotnika, katerega "
-              "rob je pri tem odtenku bli\u017Eje sredi\u0161\u010Du.");
-    EXPECT_NE(found.find("\nStranski ris: H 38,82\u00B0; L 0,5000; S 1,0000; pri pikslu ("), std::string::npos) << found;
-    EXPECT_NE(found.find("sprednja ploskev: "), std::string::npos) << found;
+              "Tloris: H 38,82\u00B0; S 1,0000; V 1; v pikslu (210, 80): na robu zgornje ploskve \u0161eststrane piramide "
+              "(V 1, S 1). Tloris ri\u0161e nasi\u010Denost kot razdaljo od sredi\u0161\u010Da, deljeno s 115, zato to "
+              "to\u010Dko med ogli\u0161\u010Di postavi zunaj narisanega \u0161estkotnika.");
+    EXPECT_NE(found.find("\nStranski ris: H 38,82\u00B0; L 0,5000; S 1,0000: na povr\u0161ju dvojne \u0161eststrane "
+                         "piramide same (S 1). Stranski ris jo prika\u017Ee v pikslu (416, 152), spodnja piramida, sprednja "
+                         "ploskev, kjer ri\u0161e S kot razdaljo od osi, deljeno s 115: S 0,"),
+              std::string::npos)
+        << found;
     const picture::FaceChoice& bmry = picture::kFaceChoices[5];
     EXPECT_EQ(picture::PrintedFaceLine(bmry, Language::Slovene),
               "Sprednja ploskev BMRY: od modre do magente, od magente do rde\u010De, od rde\u010De do rumene (od leve proti "
               "desni).");
     EXPECT_EQ(picture::FaceChosenAnnouncement(bmry, Language::Slovene).rfind("BMRY je zdaj sprednja ploskev", 0), 0u);
-    EXPECT_EQ(picture::NoColourWords(Language::Slovene).rfind("Barva je #RRGGBB", 0), 0u);
+    EXPECT_EQ(picture::NoColourWords(Language::Slovene).rfind("Barvo vnesite kot #RRGGBB", 0), 0u);
 }
 
 }  // namespace

@@ -439,8 +439,10 @@ def find_colour_test():
     hsv.key("Return")
     words = wait_for(lambda: (d := image.description).startswith("Tloris") and d)
     check(hsv.dialog("Find a colour") is None and words is not None
-          and words.startswith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): outside the hexagon drawn")
-          and "\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000, at pixel (" in words,
+          and words.startswith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): on the edge of the hexcone's "
+                               "top face (V 1, S 1). The plan view draws saturation as the distance from the centre")
+          and "\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the surface of the double hexcone itself (S 1). "
+              "The side view draws it at pixel (" in words,
           "orange found: the drawing area says where it lies in both diagrams", repr(words))
     marks = [tuple(map(int, m)) for m in re.findall(r"pixel \((\d+), (\d+)\)", words or "")]
     check(len(marks) == 2 and wait_for(lambda: hsv.surface_matches(30, marks=marks)) is not None,
@@ -716,7 +718,7 @@ def slovene_test():
     pump(0.5)
     status = next((d for d in descendants(window) if d.getRole() == pyatspi.ROLE_STATUS_BAR), None)
     said = [n.name for n in descendants(status) if n.getRole() == pyatspi.ROLE_NOTIFICATION] if status else []
-    check(said == ["BMRY je zdaj sprednja ploskev; naslednji Draw jo poka\u017ee."], "the choice is announced in Slovene",
+    check(said == ["BMRY je zdaj sprednja ploskev; prika\u017ee se, ko naslednji\u010d pritisnete Draw."], "the choice is announced in Slovene",
           repr(said))
     hsv.press("MRYG")
 
@@ -779,7 +781,7 @@ def slovene_test():
     hsv.type("blurple")
     hsv.key("Return")
     said = wait_for(lambda: next((d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL
-                                  and d.name.startswith("Barva je #RRGGBB")), None)) if dialog else None
+                                  and d.name.startswith("Barvo vnesite kot #RRGGBB")), None)) if dialog else None
     check(said is not None, "a colour that is none is answered in Slovene", repr(said))
     hsv.key("Escape")
 

@@ -65,7 +65,7 @@ export async function checkLanguages(engine, where, pageUrl, reference) {
     shown: !document.getElementById("explanation").hidden,
   }));
   check(opened.expanded === "true" && opened.shown && opened.heading === "H2" && opened.paragraphs.length === 5
-        && opened.paragraphs[0].startsWith("Tloris, levo, je \u0161eststrani sto\u017eec HSV"),
+        && opened.paragraphs[0].startsWith("Tloris, levo, je \u0161eststrana piramida HSV"),
         `${where}: "Kaj ka\u017eeta diagrama" opens its five paragraphs in Slovene under a heading`, JSON.stringify(opened));
   check((await boxes()) === before, `${where}: opening it moves neither the picture, Draw nor the faces`);
 

@@ -1,0 +1,272 @@
+#include "render/solid.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "colour/hls.h"
+#include "colour/hsv.h"
+#include "extended/extended.h"
+#include "hexagonal_hue.h"  // private to the renderers
+#include "tilt.h"
+
+// The solids are convex polyhedra, each face a half-space n . p <= offset,
+// and so are their cuts. A pixel's ray (orthographic, through its centre)
+// enters the solid at the last of the planes it enters and leaves it at the
+// first it leaves; where it enters before it leaves, it meets the solid on
+// the face it entered last. That face says which of the point's model
+// coordinates are fixed (S 1 on a side face, V 1 on the top face, the level
+// on a cut), and the rest follow from the point's place; the model's own
+// conversion gives its colour. Nothing is interpolated, nothing shaded.
+//
+// The geometry is in double precision, whose additions, multiplications,
+// divisions and square roots are rounded the same way on every machine the
+// program is built for (contraction into fused multiply-adds is off); the
+// colours are computed in extended precision by the conversions.
+
+namespace render {
+
+namespace {
+
+struct Vector {
+    double x;
+    double y;
+    double z;
+};
+
+double Dot(const Vector& a, const Vector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+constexpr double kRadius = 115;               // the hexagons' circumradius, in pixels
+constexpr double kHexconeHeight = 230;        // from the apex (V 0) to the top face (V 1)
+constexpr double kDoubleHexconeHeight = 230;  // from L 0 to L 1
+const double kHalfRootThree = std::sqrt(3.0) / 2;
+const double kApothem = kRadius * kHalfRootThree;
+// The cube's edges, of length 115 sqrt(3/2), seen along its diagonal, are
+// 115 long and 120 degrees apart; each rises 115 / sqrt(2).
+const double kCubeRise = kRadius / std::sqrt(2.0);
+const double kCubeEdgeSquared = kRadius * kRadius * 1.5;
+const double kCubeHeight = 3 * kCubeRise;  // black to white
+
+// The outward normals of the hexagons' sides, the side between the corners
+// of hues 60k and 60k + 60 first.
+const std::array<Vector, 6> kSideNormals{{{kHalfRootThree, 0.5, 0},
+                                          {0, 1, 0},
+                                          {-kHalfRootThree, 0.5, 0},
+                                          {-kHalfRootThree, -0.5, 0},
+                                          {0, -1, 0},
+                                          {kHalfRootThree, -0.5, 0}}};
+// The cube's edges from black: red, green and blue.
+const std::array<Vector, 3> kCubeEdges{{{kRadius, 0, kCubeRise},
+                                        {-kRadius / 2, kRadius * kHalfRootThree, kCubeRise},
+                                        {-kRadius / 2, -kRadius * kHalfRootThree, kCubeRise}}};
+
+struct Plane {
+    Vector normal;
+    double offset;
+    SolidPart part;
+    int channel = 0;     // on a cube's face: which channel it fixes
+    double level = 0;    // and at what (0 or 1)
+};
+
+constexpr int kMostPlanes = 14;  // the double hexcone's twelve faces and two cuts
+
+// A plane as the view sees it: what the pixel's ray needs of it.
+struct SeenPlane {
+    double base;      // offset - n . centre
+    double across;    // n . right
+    double upwards;   // n . up
+    double along;     // n . direction
+    double reciprocal;
+};
+
+double Reduced(double hue) {
+    double h = std::isfinite(hue) ? std::fmod(hue, 360.0) : 0.0;
+    if (h < 0) h += 360;
+    if (h >= 360) h = 0;
+    return h;
+}
+
+double Clamped(double x) { return std::fmin(1.0, std::fmax(0.0, x)); }
+
+class Camera {
+public:
+    explicit Camera(const SolidView& view) : view_(view) {
+        AddSolid();
+        if (view.cut) {
+            const double top = view.solid == Solid::Hexcone         ? kHexconeHeight
+                               : view.solid == Solid::DoubleHexcone ? kDoubleHexconeHeight
+                                                                    : kCubeHeight;
+            Add({{0, 0, 1}, *view.cut * top, SolidPart::LevelCut});
+        }
+        if (view.hueSection) {
+            section_ = Reduced(*view.hueSection);
+            sectionDirection_ = DirectionOfHue(section_);
+            // Kept: the half towards hue section + 90.
+            Add({{sectionDirection_.y, -sectionDirection_.x, 0}, 0, SolidPart::HueSection});
+        }
+        const double height = view.solid == Solid::Hexcone         ? kHexconeHeight
+                              : view.solid == Solid::DoubleHexcone ? kDoubleHexconeHeight
+                                                                   : kCubeHeight;
+        centre_ = {0, 0, height / 2};
+        const double corner = view.solid == Solid::Cube ? kRadius * std::sqrt(1.5) * std::sqrt(3.0) / 2
+                                                        : std::sqrt(kRadius * kRadius + height * height / 4);
+        reach_ = (corner + 1) * (corner + 1);
+
+        const Direction towards = DirectionOfHue(view.azimuth);
+        const SineCosine tilt = TiltSineCosine(view.elevation);
+        right_ = {-towards.y, towards.x, 0};
+        up_ = {-tilt.sine * towards.x, -tilt.sine * towards.y, tilt.cosine};
+        direction_ = {-tilt.cosine * towards.x, -tilt.cosine * towards.y, -tilt.sine};
+        for (int k = 0; k < count_; ++k) {
+            const Plane& plane = planes_[k];
+            SeenPlane& seen = seen_[k];
+            seen.base = plane.offset - Dot(plane.normal, centre_);
+            seen.across = Dot(plane.normal, right_);
+            seen.upwards = Dot(plane.normal, up_);
+            seen.along = Dot(plane.normal, direction_);
+            seen.reciprocal = seen.along != 0 ? 1 / seen.along : 0;
+        }
+    }
+
+    std::optional<SolidSample> At(int x, int y) const {
+        // The pixel's centre, from the picture's centre: right and up.
+        const double across = x + 0.5 - kSolidPictureSize / 2;
+        const double upwards = kSolidPictureSize / 2 - (y + 0.5);
+        if (across * across + upwards * upwards > reach_) return std::nullopt;
+        double enter = -INFINITY, leave = INFINITY;
+        int entered = -1;
+        for (int k = 0; k < count_; ++k) {
+            const SeenPlane& seen = seen_[k];
+            const double room = (seen.base - upwards * seen.upwards) - across * seen.across;  // offset - n . origin
+            if (seen.along == 0) {
+                if (room < 0) return std::nullopt;
+                continue;
+            }
+            const double t = room * seen.reciprocal;
+            if (seen.along < 0) {
+                if (t > enter) {
+                    enter = t;
+                    entered = k;
+                }
+            } else if (t < leave) {
+                leave = t;
+            }
+        }
+        if (entered < 0 || enter > leave) return std::nullopt;
+        const Vector point{centre_.x + across * right_.x + upwards * up_.x + enter * direction_.x,
+                           centre_.y + across * right_.y + upwards * up_.y + enter * direction_.y,
+                           centre_.z + across * right_.z + upwards * up_.z + enter * direction_.z};
+        return SampleAt(point, planes_[entered]);
+    }
+
+private:
+    void Add(const Plane& plane) { planes_[count_++] = plane; }
+
+    void AddSolid() {
+        switch (view_.solid) {
+        case Solid::Hexcone:
+            for (const Vector& n : kSideNormals)
+                Add({{n.x, n.y, -kApothem / kHexconeHeight}, 0, SolidPart::SideFace});
+            Add({{0, 0, 1}, kHexconeHeight, SolidPart::TopFace});
+            break;
+        case Solid::DoubleHexcone: {
+            const double slope = kApothem / (kDoubleHexconeHeight / 2);
+            for (const Vector& n : kSideNormals) Add({{n.x, n.y, -slope}, 0, SolidPart::LowerCone});
+            for (const Vector& n : kSideNormals)
+                Add({{n.x, n.y, slope}, slope * kDoubleHexconeHeight, SolidPart::UpperCone});
+            break;
+        }
+        case Solid::Cube:
+            for (int channel = 0; channel < 3; ++channel) {
+                const Vector& e = kCubeEdges[channel];
+                Add({{-e.x, -e.y, -e.z}, 0, SolidPart::CubeFace, channel, 0});
+                Add({e, kCubeEdgeSquared, SolidPart::CubeFace, channel, 1});
+            }
+            break;
+        }
+    }
+
+    // The hue of a point on the hue section: section on its side of the
+    // axis, section + 180 on the other.
+    double SectionHue(const Vector& p) const {
+        const bool near = p.x * sectionDirection_.x + p.y * sectionDirection_.y >= 0;
+        return near ? section_ : Reduced(section_ + 180);
+    }
+
+    SolidSample SampleAt(const Vector& p, const Plane& face) const {
+        const HueAndChroma plan = HueAndChromaAt(p.x / kRadius, p.y / kRadius);
+        SolidSample sample{face.part, 0, 0, 0, 0};
+        switch (view_.solid) {
+        case Solid::Hexcone: {
+            double hue = plan.hue, saturation, value;
+            switch (face.part) {
+            case SolidPart::TopFace: value = 1, saturation = Clamped(plan.chroma); break;
+            case SolidPart::SideFace: value = Clamped(p.z / kHexconeHeight), saturation = 1; break;
+            case SolidPart::LevelCut: value = *view_.cut, saturation = Clamped(plan.chroma / value); break;
+            default:
+                hue = SectionHue(p), value = Clamped(p.z / kHexconeHeight);
+                saturation = value > 0 ? Clamped(plan.chroma / value) : 0;
+                break;
+            }
+            std::uint8_t R, G, B;
+            colour::HsvToRgb(hue, saturation, value, R, G, B);
+            sample = {face.part, hue, saturation, value, colour::PackRgb(R, G, B)};
+            break;
+        }
+        case Solid::DoubleHexcone: {
+            double hue = face.part == SolidPart::HueSection ? SectionHue(p) : plan.hue;
+            const double lightness = face.part == SolidPart::LevelCut ? *view_.cut : Clamped(p.z / kDoubleHexconeHeight);
+            double saturation = 1;
+            if (face.part == SolidPart::LevelCut || face.part == SolidPart::HueSection) {
+                const double width = 1 - std::fabs(2 * lightness - 1);  // the section's circumradius
+                saturation = width > 0 ? Clamped(plan.chroma / width) : 0;
+            }
+            colour::TColor packed;
+            colour::HlsToRgb(hue, lightness, saturation, packed);
+            sample = {face.part, hue, lightness, saturation, packed};
+            break;
+        }
+        case Solid::Cube: {
+            double rgb[3];
+            for (int channel = 0; channel < 3; ++channel)
+                rgb[channel] = Clamped(Dot(kCubeEdges[channel], p) / kCubeEdgeSquared);
+            if (face.part == SolidPart::CubeFace) rgb[face.channel] = face.level;
+            const auto byte = [](double x) { return extended::ChannelByte(extended::Extended(x)); };
+            sample = {face.part, rgb[0], rgb[1], rgb[2], colour::PackRgb(byte(rgb[0]), byte(rgb[1]), byte(rgb[2]))};
+            break;
+        }
+        }
+        return sample;
+    }
+
+    SolidView view_;
+    std::array<Plane, kMostPlanes> planes_{};
+    std::array<SeenPlane, kMostPlanes> seen_{};
+    int count_ = 0;
+    double section_ = 0;
+    Direction sectionDirection_{1, 0};
+    Vector centre_{};
+    double reach_ = 0;
+    Vector right_{};
+    Vector up_{};
+    Vector direction_{};
+};
+
+}  // namespace
+
+void DrawSolid(Surface& surface, const SolidView& view) {
+    const Camera camera(view);
+    constexpr colour::TColor kWhite = 0xFFFFFF;
+    for (int y = 0; y < kSolidPictureSize; ++y)
+        for (int x = 0; x < kSolidPictureSize; ++x) {
+            const std::optional<SolidSample> sample = camera.At(x, y);
+            surface.SetPixel(x, y, sample ? sample->colour : kWhite);
+        }
+}
+
+std::optional<SolidSample> SolidAt(const SolidView& view, int x, int y) {
+    if (x < 0 || y < 0 || x >= kSolidPictureSize || y >= kSolidPictureSize) return std::nullopt;
+    return Camera(view).At(x, y);
+}
+
+}  // namespace render

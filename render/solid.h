@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "colour/colour.h"
+#include "render/surface.h"
+
+namespace render {
+
+// The colour models' own solids, as the models define them, each point
+// coloured by its model: the HSV hexcone (black apex at the bottom, V 1 on
+// the top face), the HLS double hexcone (black tip at the bottom, white at
+// the top, S 1 all over its surface) and the RGB cube (its grey diagonal
+// upright, black at the bottom). Seen from above, the hexcone's top face,
+// the double hexcone's widest ring and the cube's outline are regular
+// hexagons of circumradius 115 pixels, red's corner to the right.
+enum class Solid { Hexcone, DoubleHexcone, Cube };
+
+// How a solid is seen: orthographically, from the hue azimuth (degrees,
+// any number: the viewer stands on the side of that hue, which then faces
+// them, and hues grow to the right) and elevation degrees above the
+// horizon (-90 to 90: 90 from straight above, negative from below). A level
+// cut (0 < level <= 1: V, L, or the cube's grey level (R + G + B) / 3)
+// takes away all above it; a hue section takes away the half of the solid
+// between hues section + 180 and section + 360, leaving a cut face through
+// the axis with hue section on one side and section + 180 on the other.
+struct SolidView {
+    Solid solid = Solid::Hexcone;
+    double azimuth = 30;
+    double elevation = 20;
+    std::optional<double> cut;
+    std::optional<double> hueSection;
+};
+
+// The picture of a solid is square, white outside the solid; its centre
+// is the centre of the solid's axis, and no turn takes any of it outside.
+inline constexpr int kSolidPictureSize = 340;
+
+// Draws the view onto the top-left kSolidPictureSize square of the surface,
+// every pixel of it: the solid's or white.
+void DrawSolid(Surface& surface, const SolidView& view);
+
+// Where on the solid a pixel shows.
+enum class SolidPart {
+    TopFace,     // the hexcone's, at V 1
+    SideFace,    // a side face of the hexcone, S 1
+    LowerCone,   // the double hexcone's surface, S 1
+    UpperCone,
+    CubeFace,    // a face of the cube: one channel 0 or 255
+    LevelCut,    // the face a level cut leaves
+    HueSection,  // the face a hue section leaves
+};
+
+// What one pixel shows: the model's coordinates of the point seen (H, S, V
+// for the hexcone; H, L, S for the double hexcone; R, G, B from 0 to 1 for
+// the cube), hue in degrees, and its colour.
+struct SolidSample {
+    SolidPart part;
+    double first;
+    double second;
+    double third;
+    colour::TColor colour;
+};
+
+// The pixel (x, y) of the view's picture, or nothing over the background.
+// The same arithmetic as DrawSolid, one pixel of it.
+std::optional<SolidSample> SolidAt(const SolidView& view, int x, int y);
+
+}  // namespace render
