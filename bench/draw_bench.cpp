@@ -18,6 +18,8 @@
 #include "gui/t_bitmap.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
+#include "render/solid.h"
+#include "render/pixel_buffer.h"
 #include "ui/hsv_form.h"
 #include "picture/colour_place.h"
 #include "picture/diagrams.h"
@@ -134,6 +136,25 @@ void BM_HlsToRgb(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HlsToRgb);
+
+// One view of a solid on an in-memory bitmap: each solid from the default
+// oblique view, uncut (0) and cut at a level and along a hue (1), and
+// turned a little each time, as a drag turns it.
+void BM_Solid(benchmark::State& state) {
+    const auto solid = static_cast<render::Solid>(state.range(0));
+    render::PixelBuffer buffer(render::kSolidPictureSize, render::kSolidPictureSize);
+    render::SolidView view{solid, 20, 30, std::nullopt, std::nullopt};
+    if (state.range(1)) {
+        view.cut = 0.7;
+        view.hueSection = 30;
+    }
+    for (auto _ : state) {
+        render::DrawSolid(buffer, view);
+        view.azimuth += 1.5;
+        benchmark::DoNotOptimize(buffer.Words().data());
+    }
+}
+BENCHMARK(BM_Solid)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 // valid until the next call that returns one.
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "picture/faces.h"
 #include "picture/words.h"
 #include "render/pixel_buffer.h"
+#include "render/solid.h"
 
 namespace {
 
@@ -79,6 +81,27 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw(int faceIndex) {
     DrawBoth(page.diagrams, page.surface, page.frontFaceHue);
     page.surface.CopyRgba(page.rgba.data());
     return page.rgba.data();
+}
+
+// The side of a solid's square picture.
+EMSCRIPTEN_KEEPALIVE int hsv_solid_size() { return render::kSolidPictureSize; }
+
+// A view of a colour model's solid (0 the HSV hexcone, 1 the HLS double
+// hexcone, 2 the RGB cube), as the command line's --solid draws it: a cut
+// above 0 (at most 1) cuts at that level, a finite section takes away the
+// half beyond that hue. Its pixels as R, G, B, A bytes, row by row, or 0
+// for no such solid.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw_solid(int solid, double azimuth, double elevation, double cut,
+                                                        double section) {
+    if (solid < 0 || solid > 2) return nullptr;
+    static render::PixelBuffer surface(render::kSolidPictureSize, render::kSolidPictureSize);
+    static std::vector<std::uint8_t> rgba(render::kSolidPictureSize * render::kSolidPictureSize * 4);
+    render::SolidView view{static_cast<render::Solid>(solid), azimuth, elevation, std::nullopt, std::nullopt};
+    if (cut > 0 && cut <= 1) view.cut = cut;
+    if (std::isfinite(section)) view.hueSection = section;
+    render::DrawSolid(surface, view);
+    surface.CopyRgba(rgba.data());
+    return rgba.data();
 }
 
 // One Draw into diagrams and a picture of their own, thrown away: run while

@@ -50,6 +50,14 @@
         const pixels = core._hsv_draw(face);
         return core.HEAPU8.subarray(pixels, pixels + width * height * 4);
       },
+      // A view of a solid (0 hexcone, 1 double hexcone, 2 cube): cut 0 for
+      // none, section NaN for none; its pixels as R, G, B, A bytes.
+      solidSize: core._hsv_solid_size(),
+      drawSolid: (solid, azimuth, elevation, cut, section) => {
+        const size = core._hsv_solid_size();
+        const pixels = core._hsv_draw_solid(solid, azimuth, elevation, cut, section);
+        return core.HEAPU8.subarray(pixels, pixels + size * size * 4);
+      },
       warmUp: () => core._hsv_warm_up(),
       readout: (x, y) => text(core._hsv_readout(x, y)),
       probeReadout: (x, y) => text(core._hsv_probe_readout(x, y)),
