@@ -173,6 +173,8 @@ QString Usage() {
                    "  --paper PAPER  the page of a .pdf: a4 (the default) or letter\n"
                    "  --solid SOLID  export a colour model's own solid instead: hsv (the\n"
                    "                 hexcone), hls (the double hexcone) or rgb (the cube)\n"
+                   "  -h, --help     print this help and exit\n"
+                   "  -v, --version  print the version and exit\n"
                    "\n"
                    "The view of a solid (VIEW):\n"
                    "  --azimuth A    the hue in degrees that faces the viewer (default %2)\n"
@@ -182,9 +184,7 @@ QString Usage() {
                    "                 or the cube's grey level (R + G + B) / 3\n"
                    "  --hue-section H\n"
                    "                 take away the half between hues H + 180 and H + 360,\n"
-                   "                 showing hues H and H + 180 on the cut face\n"
-                   "  -h, --help     print this help and exit\n"
-                   "  -v, --version  print the version and exit\n")
+                   "                 showing hues H and H + 180 on the cut face\n")
         .arg(kLargestScale)
         .arg(kDefaultAzimuth)
         .arg(kDefaultElevation);

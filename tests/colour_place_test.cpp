@@ -56,18 +56,18 @@ TEST(PlanPlace, SaysWhereTheHexconeHoldsAColourAndWhereTheDrawingPutsIt) {
         const char* why;
     } cases[] = {
         {{255, 0, 0}, 235, 152, false, HexconePlace::TopEdge,
-         "on the edge of the hexcone's top face (V 1, S 1). The plan view puts it on a corner of the hexagon drawn, which is not painted",
+         "on the edge of the hexcone's top face, at V 1 and S 1. The plan view puts it on a corner of the hexagon drawn, which is not painted",
          "red: a corner of the top face; the drawing stops one pixel short of (115, 0)"},
         {{255, 255, 0}, 178, 52, false, HexconePlace::TopEdge, "on a corner of the hexagon drawn, which is not painted",
          "yellow: the corner at 60 degrees, which the drawn hexagon does not reach"},
         {{255, 165, 0}, 210, 80, false, HexconePlace::TopEdge,
-         "on the edge of the hexcone's top face (V 1, S 1). The plan view draws saturation as the distance from the centre "
+         "on the edge of the hexcone's top face, at V 1 and S 1. The plan view draws saturation as the distance from the centre "
          "over 115, so between the corners it puts this point beyond the hexagon drawn.",
          "orange: on the edge of the hexcone, beyond the edge drawn"},
         {{255, 128, 0}, 219, 94, false, HexconePlace::TopEdge, "beyond the hexagon drawn",
          "#FF8000: the middle of the red-yellow edge, S 1 in the model"},
         {{255, 219, 175}, 150, 132, true, HexconePlace::TopFace,
-         "on the hexcone's top face (V 1), 0.31 of the way from the axis to its edge. The plan view paints it there.",
+         "on the hexcone's top face, at V 1, 0.31 of the way from the axis to its edge. The plan view paints it there.",
          "a pale orange of the top face"},
         {{255, 252, 252}, 121, 152, true, HexconePlace::TopFace, "0.01 of the way from the axis to its edge",
          "a near-white: on the top face, just off the axis"},
@@ -77,13 +77,13 @@ TEST(PlanPlace, SaysWhereTheHexconeHoldsAColourAndWhereTheDrawingPutsIt) {
          "#4080C0: hue 210, below full value"},
         {{128, 64, 32}, 201, 123, true, HexconePlace::Inside, "inside the hexcone itself, 0.75 of the way",
          "#804020: strictly inside the hexcone"},
-        {{255, 255, 255}, 120, 152, true, HexconePlace::TopCentre, "at the centre of the hexcone's top face (white). The plan view paints it there.",
+        {{255, 255, 255}, 120, 152, true, HexconePlace::TopCentre, "at the centre of the hexcone's top face: white. The plan view paints it there.",
          "white, the centre"},
         {{128, 128, 128}, 120, 152, true, HexconePlace::Axis, "on the axis of the hexcone itself: a grey, whose hue the model leaves undefined",
          "a grey: no hue"},
-        {{0, 0, 0}, 120, 152, true, HexconePlace::Apex, "at the apex of the hexcone itself (black).", "black: the apex"},
+        {{0, 0, 0}, 120, 152, true, HexconePlace::Apex, "at the apex of the hexcone itself: black.", "black: the apex"},
         {{128, 0, 0}, 235, 152, false, HexconePlace::SideFace,
-         "on a side face of the hexcone itself (S 1), below its top face. The plan view puts it on a corner of the hexagon drawn, "
+         "on a side face of the hexcone itself, at S 1, below its top face. The plan view puts it on a corner of the hexagon drawn, "
          "which is not painted: the drawing stops one pixel short of it. The plan view is all at V 1; this colour is darker.",
          "maroon: S 1 at V 0.5, on the side of the hexcone"},
     };
@@ -112,19 +112,19 @@ TEST(SidePlace, SaysWhereTheDoubleHexconeHoldsAColourAndWhereTheDrawingPutsIt) {
         const char* why;
     } cases[] = {
         {{255, 0, 0}, 30, Where::WithItsSaturation, DoubleHexconePlace::Surface,
-         "on the surface of the double hexcone itself (S 1). The side view draws it at pixel (343, 152), lower cone, front face",
+         "on the surface of the double hexcone itself, at S 1. The side view draws it at pixel (343, 152), lower cone, front face",
          "red: the front face's left corner on the widest ring"},
         {{238, 128, 18}, 30, Where::WithItsSaturation, DoubleHexconePlace::Inside,
          "inside the double hexcone itself, 0.87 of the way from the axis to its surface. The side view draws it at pixel (400, "
          "152), upper cone, front face, with its S.",
          "the colour of pixel (400, 152), the widest ring, whose S the drawing gives it"},
         {{255, 128, 0}, 30, Where::OtherSaturation, DoubleHexconePlace::Surface,
-         "on the surface of the double hexcone itself (S 1). The side view draws it at pixel (400, 152), lower cone, front face, "
+         "on the surface of the double hexcone itself, at S 1. The side view draws it at pixel (400, 152), lower cone, front face, "
          "where it paints S as the distance from the axis over 115: S 0.8696.",
          "a full orange: on the surface, where the drawing's face is less saturated"},
         {{128, 0, 0}, 30, Where::OtherSaturation, DoubleHexconePlace::Surface, "where it paints S as the distance from the axis over 115: S 0.",
          "maroon: on the surface at L 0.25, where the face drawn has S near 0.5"},
-        {{255, 252, 252}, 30, Where::OtherSaturation, DoubleHexconePlace::Surface, "on the surface of the double hexcone itself (S 1).",
+        {{255, 252, 252}, 30, Where::OtherSaturation, DoubleHexconePlace::Surface, "on the surface of the double hexcone itself, at S 1.",
          "#FFFCFC: S 1 near the top tip"},
         {{128, 64, 32}, 30, Where::OtherSaturation, DoubleHexconePlace::Inside,
          "inside the double hexcone itself, 0.60 of the way from the axis to its surface", "#804020: strictly inside"},
@@ -139,7 +139,7 @@ TEST(SidePlace, SaysWhereTheDoubleHexconeHoldsAColourAndWhereTheDrawingPutsIt) {
          "pixel (400, 152), upper cone, front face, in front of the axis.",
          "greys lie on the axis"},
         {{255, 255, 255}, 30, Where::TopTip, DoubleHexconePlace::TopTip,
-         "at the top tip of the double hexcone itself (white). The side view does not paint the tips.", "white at the top tip"},
+         "at the top tip of the double hexcone itself: white. The side view does not paint the tips.", "white at the top tip"},
         {{0, 0, 0}, 90, Where::BottomTip, DoubleHexconePlace::BottomTip, "at the bottom tip", "black at the bottom tip"},
     };
     for (const auto& c : cases) {

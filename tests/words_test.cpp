@@ -66,11 +66,11 @@ TEST(Words, EverythingTheDiagramsSayFollowsTheirLanguage) {
     // Orange: the words of the colour-place test, in Slovene.
     const std::string found = diagrams.Find({255, 165, 0}).words;
     EXPECT_EQ(found.substr(0, found.find('\n')),
-              "Tloris: H 38,82\u00B0; S 1,0000; V 1; v pikslu (210, 80): na robu zgornje ploskve \u0161eststrane piramide "
-              "(V 1, S 1). Tloris ri\u0161e nasi\u010Denost kot razdaljo od sredi\u0161\u010Da, deljeno s 115, zato to "
+              "Tloris: H 38,82\u00B0; S 1,0000; V 1; v pikslu (210, 80): na robu zgornje ploskve \u0161eststrane piramide, "
+              "pri V 1 in S 1. Tloris ri\u0161e nasi\u010Denost kot razdaljo od sredi\u0161\u010Da, deljeno s 115, zato to "
               "to\u010Dko med ogli\u0161\u010Di postavi zunaj narisanega \u0161estkotnika.");
     EXPECT_NE(found.find("\nStranski ris: H 38,82\u00B0; L 0,5000; S 1,0000: na povr\u0161ju dvojne \u0161eststrane "
-                         "piramide same (S 1). Stranski ris jo prika\u017Ee v pikslu (416, 152), spodnja piramida, sprednja "
+                         "piramide same, pri S 1. Stranski ris jo prika\u017Ee v pikslu (416, 152), spodnja piramida, sprednja "
                          "ploskev, kjer ri\u0161e S kot razdaljo od osi, deljeno s 115: S 0,"),
               std::string::npos)
         << found;

@@ -48,10 +48,38 @@
     </message>
     <message>
         <source>Unknown paper &apos;%1&apos; (a4 or letter).</source>
-        <translation>Neznan papir &apos;%1&apos; (a4 ali letter).</translation>
+        <translation>Neznana velikost strani „%1“ (a4 ali letter).</translation>
     </message>
     <message>
-        <source>Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]]
+        <source>--%1 is a view of a solid: it needs --solid.</source>
+        <translation>--%1 določa pogled na telo: potrebuje --solid.</translation>
+    </message>
+    <message>
+        <source>--face chooses the side view&apos;s face; a solid has no front face.</source>
+        <translation>--face izbere ploskev stranskega risa; telo sprednje ploskve nima.</translation>
+    </message>
+    <message>
+        <source>Unknown solid &apos;%1&apos; (hsv, hls or rgb).</source>
+        <translation>Neznano telo „%1“ (hsv, hls ali rgb).</translation>
+    </message>
+    <message>
+        <source>--azimuth takes a number of degrees, not &apos;%1&apos;.</source>
+        <translation>--azimuth sprejme število stopinj, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>--elevation takes degrees from -90 to 90, not &apos;%1&apos;.</source>
+        <translation>--elevation sprejme stopinje od -90 do 90, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>--cut takes a level above 0 and at most 1, not &apos;%1&apos;.</source>
+        <translation>--cut sprejme raven nad 0 in največ 1, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>--hue-section takes a hue in degrees, not &apos;%1&apos;.</source>
+        <translation>--hue-section sprejme odtenek v stopinjah, ne „%1“.</translation>
+    </message>
+    <message>
+        <source>Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]]
 
 Draws the HSV hexcone seen from above and the HLS double hexcone seen
 from beside it. Without options, opens the window.
@@ -66,13 +94,25 @@ Options:
   --scale N      the picture N times larger (1 to %1), each of its
                  pixels an N x N block: for slides
   --paper PAPER  the page of a .pdf: a4 (the default) or letter
+  --solid SOLID  export a colour model&apos;s own solid instead: hsv (the
+                 hexcone), hls (the double hexcone) or rgb (the cube)
   -h, --help     print this help and exit
   -v, --version  print the version and exit
-</source>
-        <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]]
 
-Nariše šeststrani stožec HSV od zgoraj in dvojni šeststrani stožec HLS
-od strani. Brez možnosti odpre okno.
+The view of a solid (VIEW):
+  --azimuth A    the hue in degrees that faces the viewer (default %2)
+  --elevation E  degrees above the horizon, -90 to 90: 90 from straight
+                 above, below 0 from underneath (default %3)
+  --cut LEVEL    take away all above LEVEL (above 0, at most 1): V, L,
+                 or the cube&apos;s grey level (R + G + B) / 3
+  --hue-section H
+                 take away the half between hues H + 180 and H + 360,
+                 showing hues H and H + 180 on the cut face
+</source>
+        <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]]
+
+Nariše šeststrano piramido HSV od zgoraj in dvojno šeststrano piramido
+HLS s strani. Brez možnosti odpre okno.
 
 Možnosti:
   --export DATOTEKA  zapiše sliko, napisa in oba diagrama, v DATOTEKO
@@ -83,9 +123,23 @@ Možnosti:
                      (privzeto), RYGC, YGCB, GCBM, CBMR ali BMRY
   --scale N          slika N-krat večja (1 do %1), vsak njen piksel
                      blok N x N: za prosojnice
-  --paper PAPIR      stran datoteke .pdf: a4 (privzeto) ali letter
+  --paper VELIKOST   velikost strani datoteke .pdf: a4 (privzeto) ali
+                     letter
+  --solid TELO       namesto tega zapiše telo barvnega modela: hsv
+                     (šeststrana piramida), hls (dvojna šeststrana
+                     piramida) ali rgb (kocka)
   -h, --help         izpiše to pomoč in konča
   -v, --version      izpiše različico in konča
+
+Pogled na telo (POGLED):
+  --azimuth A        odtenek v stopinjah, ki je obrnjen proti gledalcu
+                     (privzeto %2)
+  --elevation E      stopinje nad vodoravnico, od -90 do 90: 90 naravnost
+                     od zgoraj, pod 0 od spodaj (privzeto %3)
+  --cut RAVEN        odreže vse nad RAVNIJO (nad 0, največ 1): V, L ali
+                     pri kocki stopnjo sivine (R + G + B) / 3
+  --hue-section H    odreže polovico med odtenkoma H + 180 in H + 360,
+                     da prerez pokaže odtenka H in H + 180
 </translation>
     </message>
 </context>

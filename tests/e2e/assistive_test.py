@@ -440,8 +440,8 @@ def find_colour_test():
     words = wait_for(lambda: (d := image.description).startswith("Tloris") and d)
     check(hsv.dialog("Find a colour") is None and words is not None
           and words.startswith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): on the edge of the hexcone's "
-                               "top face (V 1, S 1). The plan view draws saturation as the distance from the centre")
-          and "\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the surface of the double hexcone itself (S 1). "
+                               "top face, at V 1 and S 1. The plan view draws saturation as the distance from the centre")
+          and "\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the surface of the double hexcone itself, at S 1. "
               "The side view draws it at pixel (" in words,
           "orange found: the drawing area says where it lies in both diagrams", repr(words))
     marks = [tuple(map(int, m)) for m in re.findall(r"pixel \((\d+), (\d+)\)", words or "")]
@@ -485,7 +485,7 @@ def find_colour_test():
         ok.queryAction().doAction(0)
         closed = wait_for(lambda: hsv.dialog("Find a colour") is None and hsv.dialog(chooser.name) is None)
         chosen = image.description
-        check(closed is not None and "H 210.00" in chosen and "GCBM brings its face to the front" in chosen,
+        check(closed is not None and "H 210.00" in chosen and "GCBM brings that face to the front" in chosen,
               "OK finds the colour chosen: on the far side, and the button that brings it round",
               f"{chosen!r}; open: {[hsv.app.getChildAtIndex(k).name for k in range(hsv.app.childCount)]}")
     check(hsv.exit() == 0, "Exit ends the program")
@@ -703,12 +703,12 @@ def slovene_test():
     window = hsv.window_accessible()
     check(window is not None and window.name == "HSV", "the window's title stands as it is: HSV")
     image = hsv.control("Diagrama")
-    check(image.getRole() == pyatspi.ROLE_IMAGE and "\u0161eststrani sto\u017eec HSV od zgoraj" in image.description,
+    check(image.getRole() == pyatspi.ROLE_IMAGE and "\u0161eststrana piramida HSV od zgoraj" in image.description,
           "the drawing area is named and described in Slovene", image.description[:80])
     check(hsv.control("Exit").description == "Kon\u010da program." and hsv.control("Draw") is not None,
           "Exit and Draw keep their names, and Exit says what it does in Slovene")
     mryg = hsv.control("MRYG")
-    check(mryg.description == "Ob naslednjem pritisku na Draw poka\u017ee ploskve od magente do rde\u010de, "
+    check(mryg.description == "Ko naslednji\u010d pritisnete Draw, prika\u017ee ploskve od magente do rde\u010de, "
           "od rde\u010de do rumene, od rumene do zelene. To je trenutna izbira.",
           "a face button keeps its letters and says what it shows in Slovene", mryg.description)
     indicator = hsv.control("Sprednja ploskev BMRY")
@@ -740,7 +740,8 @@ def slovene_test():
     hsv.point_at(234, 152)
     tip = wait_for(hsv.tool_tip, timeout=3)
     check(tip is not None and tip.startswith("Tloris: H 0,00\u00b0; S 0,9913; V 1\nR 255, G 2, B 2 (#FF0202)\n"
-                                             "Stranski ris: H 0,00\u00b0; L 0,5039; S 1,0000; "),
+                                             "Stranski ris: H 0,00\u00b0; L 0,5039; S 1,0000: na povr\u0161ju dvojne "
+                                             "\u0161eststrane piramide same, pri S 1. Stranski ris jo prika\u017ee v pikslu ("),
           "the readout in Slovene: decimal commas, semicolons between the numbers", repr(tip))
     hsv.point_at(5, 5)
     wait_for(lambda: hsv.tool_tip() is None, timeout=2)

@@ -62,6 +62,19 @@ mistakes=(
     "--paper letter|a paper without an export"
     "--export picture.png --paper letter|a paper for a picture"
     "--export picture.pdf --paper a3|a paper the program does not know"
+    "--export picture.png --solid cmyk|a solid the program does not know"
+    "--export picture.png --solid hsv --elevation 91|an elevation above straight up"
+    "--export picture.png --solid hsv --elevation -90.5|an elevation below straight down"
+    "--export picture.png --solid hls --cut 0|a cut at 0, which leaves nothing"
+    "--export picture.png --solid hls --cut 1.5|a cut above the top"
+    "--export picture.png --solid rgb --cut x|a cut that is no number"
+    "--export picture.png --solid hsv --azimuth x|an azimuth that is no number"
+    "--export picture.png --solid hsv --azimuth inf|an azimuth that is infinite"
+    "--export picture.png --solid hsv --hue-section nan|a hue section that is no number"
+    "--export picture.png --azimuth 30|a view of a solid without --solid"
+    "--export picture.png --cut 0.5|a cut without --solid"
+    "--export picture.png --solid hsv --face RYGC|a front face for a solid"
+    "--solid hsv|a solid without an export"
 )
 for mistake in "${mistakes[@]}"; do
     IFS='|' read -r arguments why <<<"$mistake"
@@ -194,6 +207,50 @@ for entry in "${handouts[@]}"; do
     fi
 done
 
+# The models' own solids, for slides and handouts: every format and scale
+# holds exactly the core's picture of the view asked (the default view
+# when none is), and a handout names the view under it.
+solids=("png|1|--solid hsv|hsv 20 30 - -"
+        "bmp|2|--solid hls --azimuth 30 --elevation 20 --cut 0.5 --hue-section 30|hls 30 20 0.5 30"
+        "ppm|4|--solid rgb --elevation 90 --azimuth 270|rgb 270 90 - -"
+        "png|3|--solid HSV --azimuth -725.5 --elevation -35 --cut 1|hsv -725.5 -35 1 -"
+        "png|1|--solid rgb --hue-section 400 --cut 0.25 --elevation -90|rgb 20 -90 0.25 400")
+for entry in "${solids[@]}"; do
+    IFS='|' read -r suffix scale arguments view <<<"$entry"
+    read -ra words <<<"$arguments"
+    file=$work/solid.$suffix
+    run --export "$file" "${words[@]}" --scale "$scale"
+    if [[ $status -ne 0 || -n $err ]]; then
+        fail "export $arguments: status $status, stderr: $err"
+    elif QT_QPA_PLATFORM=offscreen "$check" --file "$file" --solid "$view" --scale "$scale"; then
+        pass "$arguments as .$suffix at $scale x: exactly the view \"$view\" in $scale x $scale blocks"
+    else
+        fail "$arguments as .$suffix differs from the core's picture of \"$view\""
+    fi
+    rm -f "$file"
+done
+file=$work/solid.pdf
+run --export "$file" --solid hls --azimuth 30 --elevation 20 --cut 0.5 --hue-section 30
+read -r -a image <<<"$(pdfimages -list "$file" 2>/dev/null | tail -n +3)"
+block=$(( ${image[3]:-0} / 340 ))
+rm -rf "$work/extracted" && mkdir "$work/extracted"
+pdfimages -png "$file" "$work/extracted/image" 2>/dev/null || true
+line="The HLS double hexcone seen from hue 30°, 20° above, cut at L 0.50, cut through the axis along hues 30° and 210°."
+if [[ $status -eq 0 && -z $err && $block -gt 1 && ${image[9]:-} == no ]] \
+    && QT_QPA_PLATFORM=offscreen "$check" --file "$work/extracted/image-000.png" --solid "hls 30 20 0.5 30" --scale "$block" \
+    && [[ $(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ' | sed 's/ *\f*$//') == "$line" ]]; then
+    pass "a solid's handout: its picture in exact $block x $block blocks, the view in words under it"
+else
+    fail "a solid's handout: status $status, stderr: $err, image ${image[*]:-none}, text: $(pdftotext "$file" - 2>&1)"
+fi
+LANG=sl_SI.UTF-8 run --export "$file" --solid rgb --elevation 90 --cut 0.5
+line="Kocka RGB, gledana s strani odtenka 20°, naravnost od zgoraj, odrezana nad stopnjo sivine 0,50."
+if [[ $status -eq 0 && $(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ' | sed 's/ *\f*$//') == "$line" ]]; then
+    pass "in Slovene, a solid's handout names the view in Slovene"
+else
+    fail "a solid's handout in Slovene: status $status, text: $(pdftotext "$file" - 2>&1)"
+fi
+
 # Every face, and the default, pixel for pixel.
 exports=("|30" "MRYG|30" "RYGC|90" "YGCB|150" "GCBM|210" "CBMR|270" "BMRY|330")
 for entry in "${exports[@]}"; do
@@ -261,12 +318,12 @@ fi
 slovene_mistake=$'hsv: Neznana ploskev \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).\nZa ve\u010d podatkov poskusite \'hsv --help\'.'
 english_mistake=$'hsv: Unknown face \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).\nTry \'hsv --help\' for more information.'
 languages=(
-    "LANG=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]];slovene_mistake"
-    "LANG=C.UTF-8 LC_MESSAGES=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]];slovene_mistake"
-    "LANG=C.UTF-8 LANGUAGE=de:sl;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV] [--scale N | --paper PAPIR]];slovene_mistake"
-    "LANG=sl_SI.UTF-8 LANGUAGE=en:sl;Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]];english_mistake"
-    "LANG=de_DE.UTF-8;Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]];english_mistake"
-    "LANG=C;Usage: hsv [--export FILE [--face FACE] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]];slovene_mistake"
+    "LANG=C.UTF-8 LC_MESSAGES=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]];slovene_mistake"
+    "LANG=C.UTF-8 LANGUAGE=de:sl;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]];slovene_mistake"
+    "LANG=sl_SI.UTF-8 LANGUAGE=en:sl;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=de_DE.UTF-8;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=C;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]];english_mistake"
 )
 for language in "${languages[@]}"; do
     IFS=';' read -r environment usage mistake_of <<<"$language"

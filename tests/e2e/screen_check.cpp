@@ -6,6 +6,8 @@
 //   hsv_screen_check --rendered PNG --face HUE --scale N
 //   hsv_screen_check --window ID --pixels "X,Y X,Y ..." [--scale N]
 //   hsv_screen_check --screenshot PNG --face HUE [--scale F] [--save FILE]
+//   hsv_screen_check --file PNG --solid "SOLID AZIMUTH ELEVATION CUT SECTION" [--scale N]
+//   hsv_screen_check --rendered PNG --solid "..." --scale N
 //
 // --blank expects the surface as it is before the first Draw; --marks, the
 // found colour's marks over it at those pixels (rings of white, black and
@@ -24,6 +26,10 @@
 // page (a PDF made into pixels), and a line of dark text under it. --pixels prints,
 // one per line as #RRGGBB, what the window shows at those points of the
 // drawing surface (at a whole scale, the top-left of each one's block).
+//
+// --solid expects a view of a solid instead of the window's surface: hsv,
+// hls or rgb, the azimuth and elevation, and the cut and the hue section,
+// each - for none ("hls 30 20 0.5 -").
 //
 // --screenshot checks a capture of a whole screen (a Wayland compositor's,
 // where a client cannot read its window back and the shell places it where
@@ -47,6 +53,8 @@
 #include <vector>
 
 #include "../expected_picture.h"
+#include "render/pixel_buffer.h"
+#include "render/solid.h"
 
 namespace {
 
@@ -68,7 +76,22 @@ struct Options {
     QString save;
     int waitMs = 3000;
     double scale = 1;
+    std::optional<render::SolidView> solid;
 };
+
+std::optional<render::SolidView> SolidFrom(const std::string& text) {
+    std::istringstream words(text);
+    std::string kind, cut, section;
+    render::SolidView view;
+    if (!(words >> kind >> view.azimuth >> view.elevation >> cut >> section)) return std::nullopt;
+    if (kind == "hsv") view.solid = render::Solid::Hexcone;
+    else if (kind == "hls") view.solid = render::Solid::DoubleHexcone;
+    else if (kind == "rgb") view.solid = render::Solid::Cube;
+    else return std::nullopt;
+    if (cut != "-") view.cut = std::atof(cut.c_str());
+    if (section != "-") view.hueSection = std::atof(section.c_str());
+    return view;
+}
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options options;
@@ -104,6 +127,9 @@ std::optional<Options> Parse(int argc, char** argv) {
             if (!(options.scale >= 1 && options.scale <= 16)) return std::nullopt;
         } else if (arg == "--wait" && hasValue) {
             options.waitMs = std::atoi(argv[++k]);
+        } else if (arg == "--solid" && hasValue) {
+            options.solid = SolidFrom(argv[++k]);
+            if (!options.solid) return std::nullopt;
         } else if (arg == "--blank") {
             options.blank = true;
         } else {
@@ -116,10 +142,19 @@ std::optional<Options> Parse(int argc, char** argv) {
     const bool whole = options.scale == std::floor(options.scale);
     if ((!options.screenshot.isEmpty() || !options.rendered.isEmpty()) && (options.blank || !whole)) return std::nullopt;
     if (!options.file.isEmpty() && !whole) return std::nullopt;
+    if (options.solid && options.file.isEmpty() && options.rendered.isEmpty()) return std::nullopt;
     return options;
 }
 
 QImage Expected(const Options& options) {
+    if (options.solid) {
+        render::PixelBuffer buffer(render::kSolidPictureSize, render::kSolidPictureSize);
+        render::DrawSolid(buffer, *options.solid);
+        QImage picture(buffer.Width(), buffer.Height(), QImage::Format_RGB32);
+        for (int y = 0; y < buffer.Height(); ++y)
+            for (int x = 0; x < buffer.Width(); ++x) picture.setPixel(x, y, buffer.Words()[y * buffer.Width() + x]);
+        return picture;
+    }
     QImage expected = testing_surface::ExpectedSurface(!options.blank, options.face).convertToFormat(QImage::Format_RGB32);
     for (const QPoint& p : options.marks)
         for (const auto& [radius, colour] : {std::pair{6, 0xFFFFFFu}, std::pair{5, 0x000000u}, std::pair{4, 0xFFFFFFu}})
@@ -297,8 +332,10 @@ int main(int argc, char** argv) {
                      "       %s --file PNG --face HUE [--blank] [--scale N]\n"
                      "       %s --rendered PNG --face HUE --scale N\n"
                      "       %s --window ID --pixels \"X,Y ...\" [--scale N]\n"
-                     "       %s --screenshot PNG --face HUE [--scale F] [--save FILE]\n",
-                     argv[0], argv[0], argv[0], argv[0], argv[0]);
+                     "       %s --screenshot PNG --face HUE [--scale F] [--save FILE]\n"
+                     "       %s --file PNG --solid \"SOLID AZIMUTH ELEVATION CUT SECTION\" [--scale N]\n"
+                     "       %s --rendered PNG --solid \"...\" --scale N\n",
+                     argv[0], argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -306,7 +343,7 @@ int main(int argc, char** argv) {
     QImageReader::setAllocationLimit(1024);
     if (!options->pixels.empty()) return PrintPixels(*options);
     const QImage expected = Expected(*options);
-    if (expected.size() != QSize(537, 300)) {
+    if (!options->solid && expected.size() != QSize(537, 300)) {
         std::fprintf(stderr, "the in-memory surface is %dx%d, not 537x300\n", expected.width(), expected.height());
         return 1;
     }

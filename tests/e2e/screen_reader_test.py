@@ -163,23 +163,25 @@ try:
     # Each with where its colour lies in the side view, GCBM in front.
     probes = [
         (["Home"], "Tloris: H 90.00\u00b0, S 0.0000, V 1, R 255, G 255, B 255 (#FFFFFF), "
-                   "Stranski ris: H 0.00\u00b0, L 1.0000, S 0.0000: at the top tip of the double hexcone itself (white). "
+                   "Stranski ris: H 0.00\u00b0, L 1.0000, S 0.0000: at the top tip of the double hexcone itself: white. "
                    "The side view does not paint the tips.",
          "Home: the plan view's white centre, white at the side view's top tip"),
         (["Right"], "Tloris: H 0.00\u00b0, S 0.0087, V 1, R 255, G 252, B 252 (#FFFCFC), "
-                    "Stranski ris: H 0.00\u00b0, L 0.9941, S 1.0000: on the surface of the double hexcone itself "
-                    "(S 1). The side view shows it on a face out of view; BMRY brings that face to the front.",
+                    "Stranski ris: H 0.00\u00b0, L 0.9941, S 1.0000: on the surface of the double hexcone itself, "
+                    "at S 1. The side view shows it on a face out of view; BMRY brings that face to the front.",
          "Right: one pixel right, saturation 1/115, a red on the far side"),
-        (["shift+Down"], re.compile(r"^Tloris: H 275\.71\u00b0, S 0\.0874, V 1, R 245, G 232, B 255 \(#F5E8FF\), "
+        (["shift+Down"], re.compile(r"Tloris: H 275\.71\u00b0, S 0\.0874, V 1, R 245, G 232, B 255 \(#F5E8FF\), "
                                     r"Stranski ris: H 273\.91\u00b0, L 0\.9549, S 1\.0000: on the surface of the double "
-                                    r"hexcone itself \(S 1\)\. The side view draws it at pixel \(\d+, \d+\), upper cone, "
-                                    r"right face, where it paints S as the distance from the axis over 115: S 0\.\d+\.$"),
+                                    r"hexcone itself, at S 1\. The side view draws it at pixel \(\d+, \d+\), upper cone, "
+                                    r"right face, where it paints S as the distance from the axis over 115: S 0\.\d+\."),
          "Shift+Down: ten pixels down, on the right face near the top tip"),
     ]
+    # Orca speaks a readout's sentences one by one: heard together, once.
     for key, expected, what in probes:
         texts = step(keys(*key))
-        matching = [t for t in texts if (t == expected if isinstance(expected, str) else expected.match(t))]
-        check(len(matching) == 1, f"{what}: the readout, once", repr(texts))
+        heard = "".join(texts)
+        matching = heard.count(expected) if isinstance(expected, str) else len(expected.findall(heard))
+        check(matching == 1, f"{what}: the readout, once", repr(texts))
     for _ in range(12):
         run("xdotool", "key", "shift+Left")
     texts = step(keys("Left"))
@@ -208,10 +210,10 @@ try:
     texts = step(keys("Return"), settle=1.0)
     heard = "".join(texts)  # said sentence by sentence
     # With GCBM drawn, orange's face is round the back.
-    check("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): on the edge of the hexcone's top face (V 1, S 1). "
+    check("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): on the edge of the hexcone's top face, at V 1 and S 1. "
           "The plan view draws saturation as the distance from the centre over 115, so between the corners it puts this "
           "point beyond the hexagon drawn. Stranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the surface of the double "
-          "hexcone itself (S 1). The side view shows it on a face out of view; MRYG brings that face to the front." in heard,
+          "hexcone itself, at S 1. The side view shows it on a face out of view; MRYG brings that face to the front." in heard,
           "orange found: Orca says where it lies in both diagrams", repr(texts))
 
     # The program in Slovene: Orca speaks its Slovene words (its own stay English).
@@ -234,8 +236,9 @@ try:
     step(keys("shift+Tab"))
     # Worked out from the English words above: the white centre, and the top tip.
     texts = step(keys("Home"))
-    check(said(texts, "Tloris: H 90,00\u00b0; S 0,0000; V 1; R 255, G 255, B 255 (#FFFFFF); Stranski ris: H 0,00\u00b0; "
-                      "L 1,0000; S 0,0000: v zgornjem vrhu dvojne \u0161eststrane piramide same (bela). Stranski ris vrhov ne prika\u017ee.") == 1,
+    check("".join(texts).count("Tloris: H 90,00\u00b0; S 0,0000; V 1; R 255, G 255, B 255 (#FFFFFF); Stranski ris: "
+                               "H 0,00\u00b0; L 1,0000; S 0,0000: v zgornjem vrhu dvojne \u0161eststrane piramide same: "
+                               "bela. Stranski ris vrhov ne prika\u017ee.") == 1,
           "Home: the probe's words in Slovene, decimal commas and semicolons", repr(texts))
 finally:
     end_children()

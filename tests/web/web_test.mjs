@@ -281,9 +281,9 @@ try {
     const said = await announced(page);
     const places = [...words.matchAll(/pixel \((\d+), (\d+)\)/g)].map((m) => ({ x: Number(m[1]), y: Number(m[2]) }));
     check(words.startsWith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): on the edge of the hexcone's top " +
-                           "face (V 1, S 1). The plan view draws saturation as the distance from the centre over 115") &&
-          words.includes("\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the surface of the double hexcone itself " +
-                         "(S 1). The side view draws it at pixel (416, 152), lower cone, front face") &&
+                           "face, at V 1 and S 1. The plan view draws saturation as the distance from the centre over 115") &&
+          words.includes("\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the surface of the double hexcone itself, " +
+                         "at S 1. The side view draws it at pixel (416, 152), lower cone, front face") &&
           said === words.replace("\n", " ") && (await text(page, "#status")) === "",
           "orange: the page says where it lies in both diagrams, and the live region says it", JSON.stringify(words));
     const shown = await markPixels(places);
