@@ -1,5 +1,6 @@
 #include "hexagonal_hue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace render {
@@ -44,8 +45,8 @@ HueAndChroma HueAndChromaAt(double x, double y) {
     const double red = x;
     const double green = -0.5 * x + kHalfRootThree * y;
     const double blue = -0.5 * x - kHalfRootThree * y;
-    const double largest = std::fmax(red, std::fmax(green, blue));
-    const double smallest = std::fmin(red, std::fmin(green, blue));
+    const double largest = std::max({red, green, blue});
+    const double smallest = std::min({red, green, blue});
     const double spread = largest - smallest;
     if (!(spread > 0)) return {0, 0};
     double hue;

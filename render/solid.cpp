@@ -1,5 +1,6 @@
 #include "render/solid.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -77,6 +78,7 @@ struct SeenPlane {
     double upwards;   // n . up
     double along;     // n . direction
     double reciprocal;
+    int plane;        // which of the solid's planes
 };
 
 double Reduced(double hue) {
@@ -86,7 +88,7 @@ double Reduced(double hue) {
     return h;
 }
 
-double Clamped(double x) { return std::fmin(1.0, std::fmax(0.0, x)); }
+double Clamped(double x) { return std::clamp(x, 0.0, 1.0); }
 
 class Camera {
 public:
@@ -117,46 +119,63 @@ public:
         right_ = {-towards.y, towards.x, 0};
         up_ = {-tilt.sine * towards.x, -tilt.sine * towards.y, tilt.cosine};
         direction_ = {-tilt.cosine * towards.x, -tilt.cosine * towards.y, -tilt.sine};
+        // Which planes the ray enters, which it leaves and which it runs
+        // along is the same for every pixel of the view.
         for (int k = 0; k < count_; ++k) {
             const Plane& plane = planes_[k];
-            SeenPlane& seen = seen_[k];
+            SeenPlane seen;
             seen.base = plane.offset - Dot(plane.normal, centre_);
             seen.across = Dot(plane.normal, right_);
             seen.upwards = Dot(plane.normal, up_);
             seen.along = Dot(plane.normal, direction_);
             seen.reciprocal = seen.along != 0 ? 1 / seen.along : 0;
+            seen.plane = k;
+            (seen.along < 0 ? entering_[entered_++] : seen.along > 0 ? leaving_[left_++] : alongside_[beside_++]) = seen;
         }
     }
 
-    std::optional<SolidSample> At(int x, int y) const {
+    // What a row of pixels shares: for each plane, how far the centre of the
+    // row's ray lies inside it (offset - n . origin), less what a step across adds.
+    struct Row {
+        double upwards;
+        std::array<double, kMostPlanes> entering;
+        std::array<double, kMostPlanes> leaving;
+        std::array<double, kMostPlanes> alongside;
+    };
+    Row RowAt(int y) const {
+        Row row;
+        row.upwards = kSolidPictureSize / 2 - (y + 0.5);
+        for (int k = 0; k < entered_; ++k) row.entering[k] = entering_[k].base - row.upwards * entering_[k].upwards;
+        for (int k = 0; k < left_; ++k) row.leaving[k] = leaving_[k].base - row.upwards * leaving_[k].upwards;
+        for (int k = 0; k < beside_; ++k) row.alongside[k] = alongside_[k].base - row.upwards * alongside_[k].upwards;
+        return row;
+    }
+
+    std::optional<SolidSample> At(const Row& row, int x) const {
         // The pixel's centre, from the picture's centre: right and up.
         const double across = x + 0.5 - kSolidPictureSize / 2;
-        const double upwards = kSolidPictureSize / 2 - (y + 0.5);
+        const double upwards = row.upwards;
         if (across * across + upwards * upwards > reach_) return std::nullopt;
-        double enter = -INFINITY, leave = INFINITY;
-        int entered = -1;
-        for (int k = 0; k < count_; ++k) {
-            const SeenPlane& seen = seen_[k];
-            const double room = (seen.base - upwards * seen.upwards) - across * seen.across;  // offset - n . origin
-            if (seen.along == 0) {
-                if (room < 0) return std::nullopt;
-                continue;
-            }
-            const double t = room * seen.reciprocal;
-            if (seen.along < 0) {
-                if (t > enter) {
-                    enter = t;
-                    entered = k;
-                }
-            } else if (t < leave) {
-                leave = t;
-            }
+        for (int k = 0; k < beside_; ++k)
+            if (row.alongside[k] - across * alongside_[k].across < 0) return std::nullopt;
+        // The last plane entered, the first in order among equals.
+        double enter = -INFINITY;
+        int entered = 0;
+        for (int k = 0; k < entered_; ++k) {
+            const double t = (row.entering[k] - across * entering_[k].across) * entering_[k].reciprocal;
+            entered = t > enter ? k : entered;
+            enter = t > enter ? t : enter;
         }
-        if (entered < 0 || enter > leave) return std::nullopt;
+        double leave = INFINITY;
+        for (int k = 0; k < left_; ++k) {
+            const double t = (row.leaving[k] - across * leaving_[k].across) * leaving_[k].reciprocal;
+            leave = t < leave ? t : leave;
+        }
+        if (entered_ == 0 || enter > leave) return std::nullopt;
         const Vector point{centre_.x + across * right_.x + upwards * up_.x + enter * direction_.x,
                            centre_.y + across * right_.y + upwards * up_.y + enter * direction_.y,
                            centre_.z + across * right_.z + upwards * up_.z + enter * direction_.z};
-        return SampleAt(point, planes_[entered]);
+        return SampleAt(point, planes_[entering_[entered].plane]);
     }
 
 private:
@@ -241,8 +260,13 @@ private:
 
     SolidView view_;
     std::array<Plane, kMostPlanes> planes_{};
-    std::array<SeenPlane, kMostPlanes> seen_{};
     int count_ = 0;
+    std::array<SeenPlane, kMostPlanes> entering_{};
+    std::array<SeenPlane, kMostPlanes> leaving_{};
+    std::array<SeenPlane, kMostPlanes> alongside_{};
+    int entered_ = 0;
+    int left_ = 0;
+    int beside_ = 0;
     double section_ = 0;
     Direction sectionDirection_{1, 0};
     Vector centre_{};
@@ -257,16 +281,19 @@ private:
 void DrawSolid(Surface& surface, const SolidView& view) {
     const Camera camera(view);
     constexpr colour::TColor kWhite = 0xFFFFFF;
-    for (int y = 0; y < kSolidPictureSize; ++y)
+    for (int y = 0; y < kSolidPictureSize; ++y) {
+        const auto row = camera.RowAt(y);
         for (int x = 0; x < kSolidPictureSize; ++x) {
-            const std::optional<SolidSample> sample = camera.At(x, y);
+            const std::optional<SolidSample> sample = camera.At(row, x);
             surface.SetPixel(x, y, sample ? sample->colour : kWhite);
         }
+    }
 }
 
 std::optional<SolidSample> SolidAt(const SolidView& view, int x, int y) {
     if (x < 0 || y < 0 || x >= kSolidPictureSize || y >= kSolidPictureSize) return std::nullopt;
-    return Camera(view).At(x, y);
+    const Camera camera(view);
+    return camera.At(camera.RowAt(y), x);
 }
 
 }  // namespace render
