@@ -10,13 +10,6 @@ namespace picture {
 
 namespace {
 
-std::string ColourLine(colour::TColor c, Language language) {
-    const int r = colour::RedOf(c), g = colour::GreenOf(c), b = colour::BlueOf(c);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(r << 16 | g << 8 | b));
-    return Say(Word::ColourReadout, language, {std::to_string(r), std::to_string(g), std::to_string(b), hex});
-}
-
 std::string ConeName(render::Cone cone, Language language) {
     return std::string(Text(cone == render::Cone::Lower ? Word::LowerCone : Word::UpperCone, language));
 }
@@ -28,18 +21,25 @@ std::string FaceName(render::Face face, Language language) {
 
 }  // namespace
 
+std::string ColourWords(colour::TColor c, Language language) {
+    const int r = colour::RedOf(c), g = colour::GreenOf(c), b = colour::BlueOf(c);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(r << 16 | g << 8 | b));
+    return Say(Word::ColourReadout, language, {std::to_string(r), std::to_string(g), std::to_string(b), hex});
+}
+
 std::string ReadoutAt(int x, int y, int imageHeight, std::int32_t frontFaceHue, Language language) {
     // The two diagrams never share a pixel.
     if (const auto plan = render::PlanViewAt(x, y, imageHeight))
         return Say(Word::PlanReadout, language,
                    {Decimals(plan->hue, 2, language), Decimals(plan->saturation, 4, language), ValueDecimals(plan->value, language)}) +
-               "\n" + ColourLine(plan->colour, language);
+               "\n" + ColourWords(plan->colour, language);
     if (const auto side = render::SideViewAt(x, y, frontFaceHue))
         return Say(Word::SideReadout, language,
                    {Decimals(side->hue, 2, language), Decimals(side->lightness, 4, language),
                     Decimals(side->saturation, 4, language), ConeName(side->cone, language),
                     FaceName(side->face, language)}) +
-               "\n" + ColourLine(side->colour, language);
+               "\n" + ColourWords(side->colour, language);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "colour/colour.h"
 #include "picture/language.h"
 
 namespace picture {
@@ -12,5 +13,8 @@ namespace picture {
 // colour. Empty where neither diagram paints. frontFaceHue is the face the
 // side view was drawn with.
 std::string ReadoutAt(int x, int y, int imageHeight, std::int32_t frontFaceHue, Language language);
+
+// A colour as the readout's second line writes it: "R 255, G 2, B 2 (#FF0202)".
+std::string ColourWords(colour::TColor colour, Language language);
 
 }  // namespace picture

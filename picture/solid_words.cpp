@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "picture/readout.h"
 #include "picture/words.h"
 
 namespace picture {
@@ -28,7 +29,53 @@ std::string Elevation(double elevation, Language language) {
     return Say(elevation > 0 ? Word::ElevationAbove : Word::ElevationBelow, language, {Degrees(std::fabs(elevation), language)});
 }
 
+Word PartWord(render::SolidPart part) {
+    switch (part) {
+    case render::SolidPart::TopFace: return Word::PartTopFace;
+    case render::SolidPart::SideFace: return Word::PartSideFace;
+    case render::SolidPart::LowerCone: return Word::PartLowerSurface;
+    case render::SolidPart::UpperCone: return Word::PartUpperSurface;
+    case render::SolidPart::CubeFace: return Word::PartCubeFace;
+    case render::SolidPart::LevelCut: return Word::PartLevelCut;
+    default: return Word::PartHueSection;
+    }
+}
+
 }  // namespace
+
+std::string SolidReadout(const render::SolidView& view, int x, int y, Language language) {
+    const std::optional<render::SolidSample> sample = render::SolidAt(view, x, y);
+    if (!sample) return {};
+    const std::string part(Text(PartWord(sample->part), language));
+    std::string first;
+    switch (view.solid) {
+    case render::Solid::Hexcone:
+        first = Say(Word::SolidReadoutHexcone, language,
+                    {Decimals(sample->first, 2, language), Decimals(sample->second, 4, language),
+                     ValueDecimals(sample->third, language), part});
+        break;
+    case render::Solid::DoubleHexcone:
+        first = Say(Word::SolidReadoutDouble, language,
+                    {Decimals(sample->first, 2, language), Decimals(sample->second, 4, language),
+                     Decimals(sample->third, 4, language), part});
+        break;
+    case render::Solid::Cube:
+        first = Say(Word::SolidReadoutCube, language,
+                    {Decimals(sample->first, 4, language), Decimals(sample->second, 4, language),
+                     Decimals(sample->third, 4, language), part});
+        break;
+    }
+    return first + "\n" + ColourWords(sample->colour, language);
+}
+
+std::string SolidFoundWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                            Language language) {
+    const std::optional<render::SolidPoint> point = render::SolidPointOf(view, red, green, blue);
+    if (!point) return std::string(Text(Word::FoundCutAway, language));
+    if (!point->inView) return std::string(Text(Word::FoundInsideTheSolid, language));
+    return Say(Word::FoundOnTheSolid, language,
+               {Say(Word::AtPixel, language, {std::to_string(point->x), std::to_string(point->y)})});
+}
 
 std::string SolidViewWords(const render::SolidView& view, Language language) {
     const Word solid = view.solid == render::Solid::Hexcone         ? Word::SolidHexcone

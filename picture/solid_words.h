@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "picture/language.h"
@@ -10,5 +11,15 @@ namespace picture {
 // What a view of a solid shows, in one sentence: "The HLS double hexcone
 // seen from hue 30°, 20° above, cut at L 0.50."
 std::string SolidViewWords(const render::SolidView& view, Language language);
+
+// What the pixel (x, y) of the view shows: the model's coordinates of the
+// point seen and where it is ("HLS double hexcone: H 30.00°, L 0.4000,
+// S 1.0000, surface of the lower cone"), then its colour; empty over the
+// background.
+std::string SolidReadout(const render::SolidView& view, int x, int y, Language language);
+
+// Whether a colour's point is in view on the solid, and where.
+std::string SolidFoundWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                            Language language);
 
 }  // namespace picture

@@ -84,6 +84,19 @@ enum class Word {
     CutAtLightness,          // %1 the level
     CutAtGrey,               // %1 the level
     HueSectionAlong,         // %1 and %2 the hues
+    SolidReadoutHexcone,     // %1 H, %2 S, %3 V, %4 the part
+    SolidReadoutDouble,      // %1 H, %2 L, %3 S, %4 the part
+    SolidReadoutCube,        // %1 R, %2 G, %3 B from 0 to 1, %4 the part
+    PartTopFace,
+    PartSideFace,
+    PartLowerSurface,
+    PartUpperSurface,
+    PartCubeFace,
+    PartLevelCut,
+    PartHueSection,
+    FoundOnTheSolid,         // %1 AtPixel
+    FoundInsideTheSolid,
+    FoundCutAway,
     Count
 };
 

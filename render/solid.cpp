@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "colour/hls.h"
 #include "colour/hsv.h"
@@ -178,6 +179,49 @@ public:
         return SampleAt(point, planes_[entering_[entered].plane]);
     }
 
+    // Where a point of the model's space shows: its pixel, and how far
+    // along that pixel's ray it lies (as the rays' t measures it).
+    struct Projected {
+        int x;
+        int y;
+        double depth;
+    };
+    Projected Project(const Vector& p) const {
+        const Vector q{p.x - centre_.x, p.y - centre_.y, p.z - centre_.z};
+        const double across = Dot(q, right_), upwards = Dot(q, up_);
+        return {static_cast<int>(std::floor(across + kSolidPictureSize / 2)),
+                static_cast<int>(std::floor(kSolidPictureSize / 2 - upwards)), Dot(q, direction_)};
+    }
+    // How far along the pixel's ray it meets the solid, or nothing.
+    std::optional<double> DepthAt(int x, int y) const {
+        const Row row = RowAt(y);
+        const double across = x + 0.5 - kSolidPictureSize / 2;
+        if (!At(row, x)) return std::nullopt;
+        double enter = -INFINITY;
+        for (int k = 0; k < entered_; ++k)
+            enter = std::max(enter, (row.entering[k] - across * entering_[k].across) * entering_[k].reciprocal);
+        return enter;
+    }
+    // Whether the point lies on a plane of the view that faces the viewer,
+    // turned at least 15 degrees towards them: a face seen nearly edge on
+    // shows its points too thinly to be seen.
+    bool FacesViewer(const Vector& p) const {
+        for (int k = 0; k < entered_; ++k) {
+            const Plane& plane = planes_[entering_[k].plane];
+            const double length = std::sqrt(Dot(plane.normal, plane.normal));
+            const double size = std::fabs(plane.offset) + length * std::sqrt(Dot(p, p));
+            if (std::fabs(Dot(plane.normal, p) - plane.offset) <= 1e-9 * size && entering_[k].along <= -0.25 * length)
+                return true;
+        }
+        return false;
+    }
+    // Whether the point lies within every plane of the view (a hair outside counts as in).
+    bool Holds(const Vector& p) const {
+        for (int k = 0; k < count_; ++k)
+            if (Dot(planes_[k].normal, p) > planes_[k].offset + 1e-6 * (1 + std::fabs(planes_[k].offset))) return false;
+        return true;
+    }
+
 private:
     void Add(const Plane& plane) { planes_[count_++] = plane; }
 
@@ -276,7 +320,62 @@ private:
     Vector direction_{};
 };
 
+// A colour's point in the model's space: the same place in the plane for
+// the three solids (its chroma along its hue's direction, as the cube seen
+// along its diagonal puts it), at its V, L or grey level's height.
+Vector PointOf(Solid solid, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    const double r = red / 255.0, g = green / 255.0, b = blue / 255.0;
+    if (solid == Solid::Cube)
+        return {r * kCubeEdges[0].x + g * kCubeEdges[1].x + b * kCubeEdges[2].x,
+                r * kCubeEdges[0].y + g * kCubeEdges[1].y + b * kCubeEdges[2].y,
+                r * kCubeEdges[0].z + g * kCubeEdges[1].z + b * kCubeEdges[2].z};
+    // The cube's projection along its diagonal is the hexcone's plane.
+    const double x = kRadius * (r - (g + b) / 2), y = kRadius * kHalfRootThree * (g - b);
+    const double largest = std::max({r, g, b}), smallest = std::min({r, g, b});
+    const double height = solid == Solid::Hexcone ? largest * kHexconeHeight : (largest + smallest) / 2 * kDoubleHexconeHeight;
+    return {x, y, height};
+}
+
 }  // namespace
+
+std::optional<SolidPoint> SolidPointOf(const SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    const Camera camera(view);
+    const Vector point = PointOf(view.solid, red, green, blue);
+    if (!camera.Holds(point)) return std::nullopt;
+    const Camera::Projected at = camera.Project(point);
+    // On a convex solid every point of a face turned towards the viewer is
+    // in view, and no other point is: one inside lies on no face, one on a
+    // face turned away lies behind. The mark goes on the point's pixel or,
+    // where that pixel's centre misses the solid (a corner, a tip on the
+    // outline), on the nearest neighbour that shows it.
+    const bool inView = camera.FacesViewer(point);
+    std::optional<SolidPoint> nearest;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+        const int x = at.x + dx, y = at.y + dy;
+        if (x < 0 || y < 0 || x >= kSolidPictureSize || y >= kSolidPictureSize || !camera.DepthAt(x, y)) continue;
+        nearest = SolidPoint{x, y, inView};
+        break;
+    }
+    return nearest ? nearest : SolidPoint{at.x, at.y, false};
+}
+
+SolidView ViewShowing(const SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    if (const auto point = SolidPointOf(view, red, green, blue); point && point->inView) return view;
+    const int largest = std::max({red, green, blue}), smallest = std::min({red, green, blue});
+    const double level = view.solid == Solid::Hexcone         ? largest / 255.0
+                         : view.solid == Solid::DoubleHexcone ? (largest + smallest) / 510.0
+                                                              : (red + green + blue) / 765.0;
+    SolidView shown = view;
+    shown.hueSection.reset();
+    if (level <= 0) {  // black: the apex or bottom tip, in view from below
+        shown.cut.reset();
+        shown.elevation = std::min(view.elevation, -30.0);
+        return shown;
+    }
+    shown.cut = level;
+    shown.elevation = std::max(view.elevation, 30.0);
+    return shown;
+}
 
 void DrawSolid(Surface& surface, const SolidView& view) {
     const Camera camera(view);

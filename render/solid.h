@@ -67,4 +67,23 @@ struct SolidSample {
 // The same arithmetic as DrawSolid, one pixel of it.
 std::optional<SolidSample> SolidAt(const SolidView& view, int x, int y);
 
+// Where the point of an 8-bit colour lies in the view's picture (the model's
+// point: every colour has one in each solid, and none outside), and whether
+// it is in view there: on the surface or a cut face that the pixel shows,
+// rather than inside or behind it. Nothing where the view takes the point
+// away (cut or sectioned off).
+struct SolidPoint {
+    int x;
+    int y;
+    bool inView;
+};
+std::optional<SolidPoint> SolidPointOf(const SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+// A view that shows the colour's point, changed from this one as little as
+// it needs: where the point is hidden, a level cut at its level (V, L or the
+// grey level) with the section taken away, seen from at least 30 degrees
+// above (black, the bottom tip, from below); the view itself where the point
+// is already in view.
+SolidView ViewShowing(const SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
 }  // namespace render

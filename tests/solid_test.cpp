@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -357,6 +358,59 @@ TEST(Solid, TheSampleOfAPixelIsWhatIsPaintedThere) {
     }
     EXPECT_FALSE(render::SolidAt(views[0], -1, 5).has_value());
     EXPECT_FALSE(render::SolidAt(views[0], kSize, 5).has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// A colour's point, where the view shows it, has that colour: the point is
+// the model's own. Shown by a cut where it is hidden.
+TEST(SolidPoint, EveryColoursPointIsWhereTheSolidShowsThatColour) {
+    const Solid solids[] = {Solid::Hexcone, Solid::DoubleHexcone, Solid::Cube};
+    const SolidView start[] = {{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt},
+                               {Solid::Hexcone, 250, -20, std::nullopt, 100.0}};
+    int hidden = 0, shown = 0;
+    for (const Solid solid : solids)
+        for (SolidView view : start) {
+            view.solid = solid;
+            for (int r = 0; r < 256; r += 51)
+                for (int g = 0; g < 256; g += 51)
+                    for (int b = 0; b < 256; b += 51) {
+                        const auto [red, green, blue] = std::array{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                                                   static_cast<std::uint8_t>(b)};
+                        const std::optional<render::SolidPoint> before = render::SolidPointOf(view, red, green, blue);
+                        hidden += !before || !before->inView;
+                        const SolidView showing = render::ViewShowing(view, red, green, blue);
+                        const std::optional<render::SolidPoint> point = render::SolidPointOf(showing, red, green, blue);
+                        ASSERT_TRUE(point && point->inView) << static_cast<int>(solid) << ": " << r << " " << g << " " << b;
+                        ++shown;
+                        // Within a pixel of the solid's colour change (up to 10 steps a
+                        // pixel on a face turned 15 degrees to the viewer) and the
+                        // truncations, at the pixel or, at a corner of the outline, a neighbour.
+                        int nearest = 256;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                if (const auto there = render::SolidAt(showing, point->x + dx, point->y + dy))
+                                    nearest = std::min(nearest, std::max({std::abs(r - colour::RedOf(there->colour)),
+                                                                          std::abs(g - colour::GreenOf(there->colour)),
+                                                                          std::abs(b - colour::BlueOf(there->colour))}));
+                        ASSERT_LE(nearest, 12) << static_cast<int>(solid) << ": " << r << " " << g << " " << b;
+                    }
+        }
+    EXPECT_GT(hidden, 100) << "inside colours are hidden until cut";
+    EXPECT_EQ(shown, 3 * 2 * 216);
+}
+
+TEST(SolidPoint, APointCutAwayHasNoPlaceAndTheSurfaceIsInView) {
+    const SolidView cut{Solid::Hexcone, 20, 30, 0.5, std::nullopt};
+    EXPECT_FALSE(render::SolidPointOf(cut, 255, 0, 0).has_value()) << "red, V 1, above a cut at V 0.5";
+    EXPECT_TRUE(render::SolidPointOf(cut, 100, 0, 0).has_value());
+    const SolidView oblique{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
+    EXPECT_TRUE(render::SolidPointOf(oblique, 255, 128, 0)->inView) << "#FF8000, on the top face's edge facing the viewer";
+    EXPECT_TRUE(render::SolidPointOf(oblique, 0, 128, 255)->inView) << "#0080FF, on the far edge of the top face, seen from above";
+    EXPECT_FALSE(render::SolidPointOf(oblique, 0, 64, 128)->inView) << "#004080, on a side face round the back";
+    EXPECT_FALSE(render::SolidPointOf(oblique, 128, 64, 32)->inView) << "#804020, inside";
 }
 
 }  // namespace
