@@ -19,6 +19,7 @@
 #include "ui/find_colour_dialog.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
+#include "ui/solids_window.h"
 
 THSV* HSV = nullptr;
 std::int32_t FrontFaceHue = 0;
@@ -104,6 +105,7 @@ THSV::THSV() {
     Command(Image, tr("Save As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
     Command(Image, tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
     Command(Image, tr("Find a colour\u2026"), QKeySequence::Find, [this] { FindColour(); });
+    Command(Image, tr("Colour solids\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Solids()->ShowBeside(*this); });
     // What's This: Shift+F1 and then a control, or the drawing area's own
     // entry, which explains it where the menu was opened.
     Command(Image, tr("What's This?"), QKeySequence(), [this] {
@@ -191,6 +193,23 @@ TButton* THSV::FaceButton(const picture::FaceChoice& face) const {
     return buttons[&face - picture::kFaceChoices.data()];
 }
 
+SolidsWindow* THSV::Solids() {
+    if (!FSolids) {
+        FSolids = new SolidsWindow(this, FLanguage);
+        FSolids->SetFound(FFound);
+        FSolids->OnPointColour = [this](std::optional<picture::Rgb> colour) {
+            FSolidMarks.clear();
+            if (colour) {
+                const picture::Diagrams::Found found = FDiagrams.Find(*colour);
+                FSolidMarks.emplace_back(found.plan.x, found.plan.y);
+                if (found.side.HasMark()) FSolidMarks.emplace_back(found.side.x, found.side.y);
+            }
+            ShowMarks();
+        };
+    }
+    return FSolids;
+}
+
 void THSV::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
 
 void THSV::SavePictureAs() {
@@ -254,6 +273,7 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
         FFoundWords = found.words;
     }
     ShowMarks();
+    if (FSolids) FSolids->SetFound(colour);
     if (!Image->Probe()) Describe(Image, tr("Diagrams"), QString::fromStdString(DiagramsDescription()));
     // Two sentences, one after the other, as the page's live region says them.
     if (announce && colour) {
@@ -274,6 +294,8 @@ void THSV::ShowLinked(std::optional<QPoint> pixel) {
 void THSV::ShowMarks() {
     std::vector<QPoint> marks = FFoundMarks;
     if (FLinkedMark) marks.push_back(*FLinkedMark);
+    // Before the first Draw the diagrams hold nothing to mark.
+    if (FDiagrams.DrawnFaceHue()) marks.insert(marks.end(), FSolidMarks.begin(), FSolidMarks.end());
     Image->SetMarks(std::move(marks));
 }
 

@@ -21,6 +21,8 @@
 // The program's one window: the drawing surface with the plan view of the
 // HSV hexcone and the side view of the HLS double hexcone, "Draw", "Exit",
 // and six buttons that choose the side view's front face.
+class SolidsWindow;
+
 class THSV : public TForm {
     Q_OBJECT
 public:
@@ -65,6 +67,9 @@ public:
     QString PrintedFaceLine() const;
     // The face button that chooses face.
     TButton* FaceButton(const picture::FaceChoice& face) const;
+    // "Colour solids": the models' own solids in a window beside this one,
+    // made when first asked for.
+    SolidsWindow* Solids();
 
 private:
     void CopyPicture();
@@ -98,6 +103,9 @@ private:
     std::string FFoundWords;
     std::vector<QPoint> FFoundMarks;
     std::optional<QPoint> FLinkedMark;
+    // The colour under the pointer on the solid, marked in both diagrams.
+    std::vector<QPoint> FSolidMarks;
+    SolidsWindow* FSolids = nullptr;
 };
 
 // The main window, created at start-up.

@@ -200,6 +200,117 @@ Pogled na telo (POGLED):
     </message>
 </context>
 <context>
+    <name>SolidsWindow</name>
+    <message>
+        <source>Colour solids</source>
+        <translation>Barvna telesa</translation>
+    </message>
+    <message>
+        <source>Colour solid</source>
+        <translation>Barvno telo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation>Shrani kot …</translation>
+    </message>
+    <message>
+        <source>HSV hexcone</source>
+        <translation>Šeststrana piramida HSV</translation>
+    </message>
+    <message>
+        <source>HLS double hexcone</source>
+        <translation>Dvojna šeststrana piramida HLS</translation>
+    </message>
+    <message>
+        <source>RGB cube</source>
+        <translation>Kocka RGB</translation>
+    </message>
+    <message>
+        <source>&amp;Hue section</source>
+        <translation>Prerez po &amp;odtenku</translation>
+    </message>
+    <message>
+        <source>From the si&amp;de</source>
+        <translation>&amp;S strani</translation>
+    </message>
+    <message>
+        <source>From a&amp;bove</source>
+        <translation>Od &amp;zgoraj</translation>
+    </message>
+    <message>
+        <source>Along the &amp;grey diagonal</source>
+        <translation>Vzdolž &amp;sive diagonale</translation>
+    </message>
+    <message>
+        <source>Show &amp;it</source>
+        <translation>&amp;Pokaži</translation>
+    </message>
+    <message>
+        <source>&amp;Model:</source>
+        <translation>&amp;Model:</translation>
+    </message>
+    <message>
+        <source>&amp;Turn:</source>
+        <translation>&amp;Zasuk:</translation>
+    </message>
+    <message>
+        <source>T&amp;ilt:</source>
+        <translation>&amp;Nagib:</translation>
+    </message>
+    <message>
+        <source>&amp;Level cut</source>
+        <translation>&amp;Vodoravni rez</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zasuk</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Nagib</translation>
+    </message>
+    <message>
+        <source>Level cut</source>
+        <translation>Vodoravni rez</translation>
+    </message>
+    <message>
+        <source>Hue of the section</source>
+        <translation>Odtenek prereza</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 stopinj</translation>
+    </message>
+    <message>
+        <source>no cut</source>
+        <translation>brez reza</translation>
+    </message>
+    <message>
+        <source>PNG image, %1x: %2 x %3 (*.png)</source>
+        <translation>Slika PNG, %1x: %2 x %3 (*.png)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Shrani kot</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as &quot;%1&quot;.
+
+%2</source>
+        <translation>Slike ni bilo mogoče shraniti kot &quot;%1&quot;.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>cannot connect to a display (is DISPLAY set?)</source>
@@ -271,6 +382,10 @@ Pogled na telo (POGLED):
     <message>
         <source>Drawing area</source>
         <translation>Risalna površina</translation>
+    </message>
+    <message>
+        <source>Colour solids…</source>
+        <translation>Barvna telesa …</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,12 @@ class Program:
         names = [actions.getName(k) for k in range(actions.nActions)]
         actions.doAction(names.index("Press"))
 
+    def press_in(self, window, name):
+        """Presses a button of another of its windows through its accessible action."""
+        button = next(d for d in descendants(window) if d.name == name and d.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        actions = button.queryAction()
+        actions.doAction([actions.getName(k) for k in range(actions.nActions)].index("Press"))
+
     def pixels(self, points):
         """What the window shows at these surface pixels, as #RRGGBB."""
         listed = " ".join(f"{x},{y}" for x, y in points)
@@ -754,11 +760,12 @@ def slovene_test():
     # follows it by the focus, item by item, as here.
     time.sleep(0.5)
     EVENTS.clear()
-    for _ in range(5):
+    for _ in range(6):
         hsv.key("Down")
         pump(0.2)
     items = [source for kind, source, value in EVENTS if kind == "object:state-changed:focused" and value == 1]
-    check(items == ["Kopiraj", "Shrani kot \u2026", "Natisni \u2026", "Poi\u0161\u010di barvo \u2026", "Kaj je to?"],
+    check(items == ["Kopiraj", "Shrani kot \u2026", "Natisni \u2026", "Poi\u0161\u010di barvo \u2026", "Barvna telesa \u2026",
+                    "Kaj je to?"],
           "the context menu in Slovene", repr(items))
     hsv.key("Escape")
 
@@ -799,7 +806,128 @@ def slovene_test():
     check(hsv.exit() == 0, "Exit ends the program")
 
 
+# --- The models' own solids, in a window of their own.
+
+def solids_test():
+    hsv = Program()
+    focus(hsv)
+    hsv.draw()
+    hsv.key("ctrl+t")
+    found = run("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Colour solids$").split()
+    frame = wait_for(lambda: next((c for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))
+                                   if c is not None and c.name == "Colour solids"), None))
+    if not check(bool(found) and frame is not None, "Ctrl+T opens Colour solids, a window of its own on the bus"):
+        hsv.exit()
+        return
+    window = found[0]
+    geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
+    left, top, width = int(geometry["X"]), int(geometry["Y"]), int(geometry["WIDTH"])
+    height = int(geometry["HEIGHT"])
+    apart = (left >= hsv.x + hsv.width or left + width <= hsv.x or top >= hsv.y + hsv.height or top + height <= hsv.y)
+    check(apart, "it stands beside the main window, never over it",
+          f"main {hsv.x},{hsv.y} {hsv.width}x{hsv.height}, solids {left},{top} {width}x{height}")
+
+    def named(name, role):
+        return wait_for(lambda: next((d for d in descendants(frame) if d.name == name and d.getRole() == role), None))
+
+    picture = named("Colour solid", pyatspi.ROLE_IMAGE)
+    turn, tilt = named("Turn", pyatspi.ROLE_SLIDER), named("Tilt", pyatspi.ROLE_SLIDER)
+    cut, section_hue = named("Level cut", pyatspi.ROLE_SLIDER), named("Hue of the section", pyatspi.ROLE_SLIDER)
+    section = named("Hue section", pyatspi.ROLE_CHECK_BOX)
+
+    def shows(view):
+        return subprocess.run([CHECK, "--window", window, "--solid", view, "--scale", str(hsv.scale)],
+                              capture_output=True, text=True).returncode == 0
+
+    def described(text):
+        return wait_for(lambda: picture.description.startswith(text)) is not None
+
+    check(described("The HSV hexcone seen from hue 20\u00b0, 30\u00b0 above.") and shows("hsv 20 30 - -"),
+          "it shows the hexcone from the default view, block for block the picture --export writes, and says so")
+    check(turn.getRole() == pyatspi.ROLE_SLIDER and turn.description == "20 degrees" and cut.description == "no cut",
+          "the sliders are sliders, their values spoken in words", f"{turn.description!r}, {cut.description!r}")
+
+    # Over the bus, as a screen reader's user sets them.
+    turn.queryValue().currentValue = 45
+    tilt.queryValue().currentValue = -10
+    check(wait_for(lambda: shows("hsv 45 -10 - -")) is not None and described("The HSV hexcone seen from hue 45\u00b0, 10\u00b0 below."),
+          "the turn and the tilt set over the bus turn the picture", picture.description)
+    cut.queryValue().currentValue = 50
+    section.queryAction().doAction(0)
+    check(wait_for(lambda: shows("hsv 45 -10 0.5 0")) is not None
+          and described("The HSV hexcone seen from hue 45\u00b0, 10\u00b0 below, cut at V 0.50, cut through the axis along hues 0\u00b0 and 180\u00b0."),
+          "a level cut and a hue section cut it open", picture.description)
+    section_hue.queryValue().currentValue = 30
+    check(wait_for(lambda: shows("hsv 45 -10 0.5 30")) is not None, "the section's hue turns the section")
+
+    # Real keys on the focused picture, and a real drag.
+    x, y, w, h = picture.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+    hsv.key("Right")
+    hsv.key("shift+Up")
+    check(wait_for(lambda: shows("hsv 40 5 0.5 30")) is not None and turn.queryValue().currentValue == 40
+          and tilt.queryValue().currentValue == 5,
+          "the arrow keys on the picture turn it (Shift: larger steps), and the sliders follow",
+          f"{turn.queryValue().currentValue}, {tilt.queryValue().currentValue}")
+    run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "mousedown", "1")
+    for step in range(1, 11):
+        run("xdotool", "mousemove", "--sync", str(x + w // 2 + 4 * step * hsv.scale), str(y + h // 2 - 2 * step * hsv.scale))
+    run("xdotool", "mouseup", "1")
+    check(wait_for(lambda: shows("hsv 20 -5 0.5 30")) is not None,
+          "dragging across turns it, up and down tilts it: 40 pixels right and 20 up turn it by 20 and tilt it by 10",
+          f"{turn.queryValue().currentValue}, {tilt.queryValue().currentValue}")
+
+    # The readout on the solid: the model's coordinates of the point seen.
+    run("xdotool", "mousemove", "--sync", str(x + w // 2 + 3), str(y + h // 2 + 3))
+    run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2 + 20 * hsv.scale))
+    tip = wait_for(hsv.tool_tip, timeout=4)
+    check(tip is not None and re.match(r"^HSV hexcone: H [\d.]+\u00b0, S [\d.]+, V [\d.]+, "
+                                       r"(side face|top face|face of the level cut|face of the hue section)\n"
+                                       r"R \d+, G \d+, B \d+ \(#[0-9A-F]{6}\)$", tip),
+          "the solid's readout: the point's H, S and V, where it is, and its colour", repr(tip))
+    # The tip goes with the pointer (a capture of the window would see it).
+    run("xdotool", "mousemove", "--sync", "5", "5")
+    wait_for(lambda: hsv.tool_tip() is None)
+
+    # The views at a press.
+    hsv.press_in(frame, "Along the grey diagonal")
+    check(wait_for(lambda: shows("rgb 270 90 0.5 30")) is not None, "Along the grey diagonal shows the cube from above")
+    hsv.press_in(frame, "From the side")
+    check(wait_for(lambda: shows("rgb 270 0 0.5 30")) is not None, "From the side levels the view")
+
+    # A colour found in the main window, hidden inside the solid, then shown.
+    section.queryAction().doAction(0)
+    cut.queryValue().currentValue = 100
+    turn.queryValue().currentValue = 20
+    tilt.queryValue().currentValue = 30
+    wait_for(lambda: shows("rgb 20 30 - -"))
+    focus(hsv)
+    hsv.key("ctrl+f")
+    wait_for(lambda: hsv.dialog("Find a colour"))
+    hsv.type("#804020")
+    hsv.key("Return")
+    check(described("The RGB cube seen from hue 20\u00b0, 30\u00b0 above.\nOn the solid it is hidden"),
+          "#804020, found, is hidden inside the cube, and the words say so", picture.description)
+    hsv.press_in(frame, "Show it")
+    check(described("The RGB cube seen from hue 20\u00b0, 30\u00b0 above, cut at grey level 0.29.\nOn the solid it is in view at pixel ("),
+          "Show it cuts the cube at the colour's grey level, where it is in view and marked", picture.description)
+
+    def showing():
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Colour solids$"],
+                              capture_output=True, text=True).stdout.strip() != ""
+
+    run("xdotool", "windowfocus", "--sync", window)
+    hsv.key("Escape")
+    hidden = wait_for(lambda: not showing())
+    focus(hsv)
+    hsv.key("ctrl+t")
+    check(hidden is not None and wait_for(showing) is not None and described("The RGB cube seen from hue 20\u00b0, 30\u00b0 above, cut at grey level 0.29."),
+          "Escape closes it, and it opens again as it was left")
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
 try:
+    solids_test()
     slovene_test()
     roles_and_actions_test()
     keyboard_probe_test()

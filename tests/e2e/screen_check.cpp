@@ -8,6 +8,7 @@
 //   hsv_screen_check --screenshot PNG --face HUE [--scale F] [--save FILE]
 //   hsv_screen_check --file PNG --solid "SOLID AZIMUTH ELEVATION CUT SECTION" [--scale N]
 //   hsv_screen_check --rendered PNG --solid "..." --scale N
+//   hsv_screen_check --window ID --solid "..." [--scale N]
 //
 // --blank expects the surface as it is before the first Draw; --marks, the
 // found colour's marks over it at those pixels (rings of white, black and
@@ -29,7 +30,8 @@
 //
 // --solid expects a view of a solid instead of the window's surface: hsv,
 // hls or rgb, the azimuth and elevation, and the cut and the hue section,
-// each - for none ("hls 30 20 0.5 -").
+// each - for none ("hls 30 20 0.5 -"); with --window, the window (the
+// solids' own) must show it somewhere as exact blocks.
 //
 // --screenshot checks a capture of a whole screen (a Wayland compositor's,
 // where a client cannot read its window back and the shell places it where
@@ -43,6 +45,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,7 +145,7 @@ std::optional<Options> Parse(int argc, char** argv) {
     const bool whole = options.scale == std::floor(options.scale);
     if ((!options.screenshot.isEmpty() || !options.rendered.isEmpty()) && (options.blank || !whole)) return std::nullopt;
     if (!options.file.isEmpty() && !whole) return std::nullopt;
-    if (options.solid && options.file.isEmpty() && options.rendered.isEmpty()) return std::nullopt;
+    if (options.solid && !(haveWindow || !options.file.isEmpty() || !options.rendered.isEmpty())) return std::nullopt;
     return options;
 }
 
@@ -206,10 +209,13 @@ int SurfaceDifferences(const QImage& capture, const QImage& expected, double sca
 
 // Where the surface shows as exact scale x scale blocks in an image: the
 // first place where three pixels of distinct colours of the drawn surface
-// (the plan view's red corner, a blue and a cyan of the side view) line
-// up, and then every pixel.
+// (the plan view's red corner, a blue and a cyan of the side view; for a
+// solid's picture, three of the solid's pixels near its centre) line up,
+// and then every pixel.
 std::optional<QPoint> FindSurface(const QImage& shot, const QImage& expected, int scale) {
-    const QPoint anchors[] = {{234, 152}, {60, 200}, {400, 152}};
+    const bool solid = expected.width() <= render::kSolidPictureSize;
+    const std::array<QPoint, 3> anchors = solid ? std::array<QPoint, 3>{{{170, 170}, {150, 200}, {195, 140}}}
+                                                : std::array<QPoint, 3>{{{234, 152}, {60, 200}, {400, 152}}};
     const int width = expected.width() * scale, height = expected.height() * scale;
     for (int top = 0; top + height <= shot.height(); ++top) {
         for (int left = 0; left + width <= shot.width(); ++left) {
@@ -324,6 +330,27 @@ int PrintPixels(const Options& options) {
     return 0;
 }
 
+// The solid's picture in its window, but for the two outermost rows and
+// columns (background in every view), where the focus frame shows.
+int CheckSolidWindow(const Options& options, const QImage& whole) {
+    const QImage expected = whole.copy(whole.rect().adjusted(2, 2, -2, -2));
+    const int scale = static_cast<int>(options.scale);
+    QImage capture;
+    for (int waited = 0;; waited += 50) {
+        capture = QGuiApplication::primaryScreen()->grabWindow(options.window).toImage().convertToFormat(QImage::Format_RGB32);
+        if (const std::optional<QPoint> at = FindSurface(capture, expected, scale)) {
+            std::printf("the window shows the solid's picture at (%d, %d) as exact %d x %d blocks\n", at->x(), at->y(), scale, scale);
+            return 0;
+        }
+        if (waited >= options.waitMs) break;
+        QThread::msleep(50);
+    }
+    std::printf("the window (%dx%d) shows the solid's picture nowhere as exact %d x %d blocks\n", capture.width(),
+                capture.height(), scale, scale);
+    if (!options.save.isEmpty()) capture.save(options.save);
+    return 1;
+}
+
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
@@ -334,8 +361,9 @@ int main(int argc, char** argv) {
                      "       %s --window ID --pixels \"X,Y ...\" [--scale N]\n"
                      "       %s --screenshot PNG --face HUE [--scale F] [--save FILE]\n"
                      "       %s --file PNG --solid \"SOLID AZIMUTH ELEVATION CUT SECTION\" [--scale N]\n"
-                     "       %s --rendered PNG --solid \"...\" --scale N\n",
-                     argv[0], argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
+                     "       %s --rendered PNG --solid \"...\" --scale N\n"
+                     "       %s --window ID --solid \"...\" [--scale N]\n",
+                     argv[0], argv[0], argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -348,6 +376,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options->file.isEmpty()) return CheckFile(*options, expected);
+    if (options->solid) return CheckSolidWindow(*options, expected);
     if (!options->screenshot.isEmpty()) return CheckScreenshot(*options, expected);
     if (!options->rendered.isEmpty()) return CheckRendered(*options, expected);
     const int checkedRow = (options->face - 30) / 60;

@@ -1,0 +1,340 @@
+#include "ui/solids_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "gui/announcer.h"
+#include "gui/t_bitmap.h"
+#include "gui/t_image.h"
+#include "picture/solid_words.h"
+#include "ui/picture_file.h"
+#include "ui/solid_picture.h"
+
+namespace {
+
+constexpr int kNoCut = 100;         // the cut slider's top: nothing cut away
+constexpr double kDragDegrees = 0.5;  // a turn for each pixel the pointer moves
+constexpr int kKeyStep = 5;
+constexpr int kLargeKeyStep = 15;
+constexpr int kSaveScales[] = {1, 2, 4, 8};
+
+double OfATurn(double degrees) {
+    double d = std::fmod(degrees, 360.0);
+    if (d < 0) d += 360;
+    return d >= 360 ? 0 : d;
+}
+
+QSlider* Slider(Qt::Orientation orientation, int lowest, int highest) {
+    auto* slider = new QSlider(orientation);
+    slider->setRange(lowest, highest);
+    slider->setPageStep(kLargeKeyStep);
+    return slider;
+}
+
+}  // namespace
+
+SolidsWindow::SolidsWindow(QWidget* owner, picture::Language language) : QWidget(owner, Qt::Window), language_(language) {
+    setWindowTitle(tr("Colour solids"));
+    Build();
+    draw_ = new QTimer(this);
+    draw_->setSingleShot(true);
+    draw_->setInterval(0);
+    connect(draw_, &QTimer::timeout, this, [this] { Draw(); });
+    settled_ = new QTimer(this);
+    settled_->setSingleShot(true);
+    settled_->setInterval(500);
+    connect(settled_, &QTimer::timeout, this, [this] { announcer_->Announce(QString::fromStdString(picture::SolidViewWords(view_, language_))); });
+    ShowControls();
+    Draw();
+}
+
+void SolidsWindow::Build() {
+    picture_ = new TImage(this);
+    TBitmap blank;
+    blank.SetWidth(render::kSolidPictureSize);
+    blank.SetHeight(render::kSolidPictureSize);
+    picture_->Picture().SetGraphic(blank);
+    picture_->setFixedSize(render::kSolidPictureSize, render::kSolidPictureSize);
+    picture_->setFocusPolicy(Qt::StrongFocus);
+    picture_->installEventFilter(this);
+    picture_->setAccessibleName(tr("Colour solid"));
+    picture_->PixelHint = [this](QPoint pixel) {
+        return QString::fromStdString(picture::SolidReadout(view_, pixel.x(), pixel.y(), language_));
+    };
+    picture_->OnHint = [this](std::optional<QPoint> pixel) {
+        if (!OnPointColour) return;
+        std::optional<picture::Rgb> colour;
+        if (pixel)
+            if (const auto sample = render::SolidAt(view_, pixel->x(), pixel->y()))
+                colour = picture::Rgb{colour::RedOf(sample->colour), colour::GreenOf(sample->colour), colour::BlueOf(sample->colour)};
+        OnPointColour(colour);
+    };
+    picture_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto command = [this](const QString& text, QKeySequence key, auto run) {
+        auto* action = new QAction(text, picture_);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, run);
+        picture_->addAction(action);
+    };
+    command(tr("Copy"), QKeySequence::Copy, [this] { CopyPicture(); });
+    command(tr("Save As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePicture(); });
+    auto* close = new QAction(this);
+    close->setShortcut(Qt::Key_Escape);
+    connect(close, &QAction::triggered, this, &QWidget::hide);
+    addAction(close);
+
+    model_ = new QComboBox;
+    model_->addItems({tr("HSV hexcone"), tr("HLS double hexcone"), tr("RGB cube")});
+    turn_ = Slider(Qt::Horizontal, 0, 359);
+    tilt_ = Slider(Qt::Horizontal, -90, 90);
+    cut_ = Slider(Qt::Vertical, 1, kNoCut);
+    section_ = new QCheckBox(tr("&Hue section"));
+    sectionHue_ = Slider(Qt::Horizontal, 0, 359);
+    auto* side = new QPushButton(tr("From the si&de"));
+    auto* above = new QPushButton(tr("From a&bove"));
+    auto* diagonal = new QPushButton(tr("Along the &grey diagonal"));
+    showIt_ = new QPushButton(tr("Show &it"));
+    words_ = new QLabel;
+    words_->setWordWrap(true);
+    words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    words_->setMinimumHeight(words_->fontMetrics().lineSpacing() * 4);
+    announcer_ = new Announcer(this);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Model:"), model_);
+    form->addRow(tr("&Turn:"), turn_);
+    form->addRow(tr("T&ilt:"), tilt_);
+    form->addRow(section_, sectionHue_);
+    auto* views = new QHBoxLayout;
+    for (QPushButton* button : {side, above, diagonal}) views->addWidget(button);
+    auto* cutLabel = new QLabel(tr("&Level cut"));
+    cutLabel->setBuddy(cut_);
+    auto* cutColumn = new QVBoxLayout;
+    cutColumn->addWidget(cutLabel);
+    cutColumn->addWidget(cut_, 1, Qt::AlignHCenter);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(picture_, 0, 0);
+    grid->addLayout(cutColumn, 0, 1);
+    auto* controls = new QVBoxLayout;
+    controls->addLayout(form);
+    controls->addLayout(views);
+    controls->addWidget(showIt_, 0, Qt::AlignLeft);
+    controls->addStretch(1);
+    grid->addLayout(controls, 0, 2);
+    grid->addWidget(words_, 1, 0, 1, 3);
+    for (QWidget* label : {form->labelForField(model_), form->labelForField(turn_), form->labelForField(tilt_)})
+        if (auto* text = qobject_cast<QLabel*>(label)) text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    turn_->setAccessibleName(tr("Turn"));
+    tilt_->setAccessibleName(tr("Tilt"));
+    cut_->setAccessibleName(tr("Level cut"));
+    sectionHue_->setAccessibleName(tr("Hue of the section"));
+    model_->setAccessibleName(tr("Model"));
+    setTabOrder(picture_, model_);
+
+    connect(model_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        view_.solid = static_cast<render::Solid>(index);
+        Changed();
+    });
+    connect(turn_, &QSlider::valueChanged, this, [this](int value) { Turn(value, view_.elevation); });
+    connect(tilt_, &QSlider::valueChanged, this, [this](int value) { Turn(view_.azimuth, value); });
+    connect(cut_, &QSlider::valueChanged, this, [this](int value) {
+        view_.cut = value >= kNoCut ? std::nullopt : std::optional(value / 100.0);
+        Changed();
+    });
+    connect(section_, &QCheckBox::toggled, this, [this](bool on) {
+        view_.hueSection = on ? std::optional<double>(sectionHue_->value()) : std::nullopt;
+        Changed();
+    });
+    connect(sectionHue_, &QSlider::valueChanged, this, [this](int value) {
+        if (view_.hueSection) view_.hueSection = value;
+        Changed();
+    });
+    connect(side, &QPushButton::clicked, this, [this] { Turn(view_.azimuth, 0); });
+    connect(above, &QPushButton::clicked, this, [this] { Turn(270, 90); });
+    connect(diagonal, &QPushButton::clicked, this, [this] {
+        view_.solid = render::Solid::Cube;
+        Turn(270, 90);
+    });
+    connect(showIt_, &QPushButton::clicked, this, [this] {
+        if (found_) SetView(render::ViewShowing(view_, found_->r, found_->g, found_->b));
+    });
+}
+
+void SolidsWindow::SetView(const render::SolidView& view) {
+    view_ = view;
+    Changed();
+}
+
+void SolidsWindow::Turn(double azimuth, double elevation) {
+    view_.azimuth = OfATurn(azimuth);
+    view_.elevation = std::clamp(elevation, -90.0, 90.0);
+    Changed();
+}
+
+// Records the change: the controls follow at once, the picture at the next
+// turn of the event loop, the announcement once changes stop for a moment.
+void SolidsWindow::Changed() {
+    ShowControls();
+    Describe();
+    if (!draw_->isActive()) draw_->start();
+    settled_->start();
+}
+
+void SolidsWindow::ShowControls() {
+    const QSignalBlocker blockers[] = {QSignalBlocker(model_), QSignalBlocker(turn_), QSignalBlocker(tilt_),
+                                       QSignalBlocker(cut_), QSignalBlocker(section_), QSignalBlocker(sectionHue_)};
+    model_->setCurrentIndex(static_cast<int>(view_.solid));
+    turn_->setValue(static_cast<int>(std::lround(view_.azimuth)) % 360);
+    tilt_->setValue(static_cast<int>(std::lround(view_.elevation)));
+    cut_->setValue(view_.cut ? static_cast<int>(std::lround(*view_.cut * 100)) : kNoCut);
+    section_->setChecked(view_.hueSection.has_value());
+    if (view_.hueSection) sectionHue_->setValue(static_cast<int>(std::lround(OfATurn(*view_.hueSection))) % 360);
+    sectionHue_->setEnabled(view_.hueSection.has_value());
+    const auto degrees = [this](int value) { return tr("%1 degrees").arg(value); };
+    turn_->setAccessibleDescription(degrees(turn_->value()));
+    tilt_->setAccessibleDescription(degrees(tilt_->value()));
+    sectionHue_->setAccessibleDescription(degrees(sectionHue_->value()));
+    cut_->setAccessibleDescription(view_.cut ? QString::number(*view_.cut, 'f', 2) : tr("no cut"));
+}
+
+void SolidsWindow::Draw() {
+    render::DrawSolid(picture_->Canvas(), view_);
+    MarkFound();
+}
+
+void SolidsWindow::SetFound(std::optional<picture::Rgb> colour) {
+    found_ = colour;
+    MarkFound();
+    Describe();
+}
+
+void SolidsWindow::MarkFound() {
+    std::vector<QPoint> marks;
+    bool hidden = false;
+    if (found_) {
+        const auto point = render::SolidPointOf(view_, found_->r, found_->g, found_->b);
+        if (point && point->inView) marks.emplace_back(point->x, point->y);
+        hidden = marks.empty();
+    }
+    picture_->SetMarks(std::move(marks));
+    showIt_->setVisible(hidden);
+}
+
+// The picture's description and the words under it: the view, and where a
+// found colour is on the solid.
+void SolidsWindow::Describe() {
+    std::string words = picture::SolidViewWords(view_, language_);
+    if (found_) words += "\n" + picture::SolidFoundWords(view_, found_->r, found_->g, found_->b, language_);
+    const QString text = QString::fromStdString(words);
+    words_->setText(text);
+    if (picture_->accessibleDescription() != text) picture_->setAccessibleDescription(text);
+    MarkFound();
+}
+
+QImage SolidsWindow::Image() const { return SolidPicture(view_); }
+
+bool SolidsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != picture_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) dragFrom_ = mouse->position().toPoint();
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (dragFrom_ && (mouse->buttons() & Qt::LeftButton)) {
+            const QPoint now = mouse->position().toPoint(), moved = now - *dragFrom_;
+            dragFrom_ = now;
+            // Across turns the solid with the pointer; down tilts its top towards the viewer.
+            Turn(view_.azimuth - moved.x() * kDragDegrees, view_.elevation + moved.y() * kDragDegrees);
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease: dragFrom_.reset(); break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int step = key->modifiers() & Qt::ShiftModifier ? kLargeKeyStep : kKeyStep;
+        switch (key->key()) {
+        case Qt::Key_Left: Turn(view_.azimuth + step, view_.elevation); return true;
+        case Qt::Key_Right: Turn(view_.azimuth - step, view_.elevation); return true;
+        case Qt::Key_Up: Turn(view_.azimuth, view_.elevation + step); return true;
+        case Qt::Key_Down: Turn(view_.azimuth, view_.elevation - step); return true;
+        default: break;
+        }
+        break;
+    }
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SolidsWindow::ShowBeside(const QWidget& owner) {
+    if (!isVisible()) {
+        adjustSize();
+        const QRect main = owner.frameGeometry();
+        const QScreen* screen = owner.screen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3);
+        const QSize size = frameGeometry().size();
+        constexpr int kGap = 8;
+        // To the right, else to the left, else below, else wherever the
+        // screen's corner leaves most of the main window in view.
+        const QPoint places[] = {{main.right() + kGap, main.top()},
+                                 {main.left() - kGap - size.width(), main.top()},
+                                 {main.left(), main.bottom() + kGap}};
+        QPoint chosen = room.bottomRight() - QPoint(size.width(), size.height());
+        for (const QPoint& place : places)
+            if (room.contains(QRect(place, size))) {
+                chosen = place;
+                break;
+            }
+        move(chosen);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void SolidsWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(Image()); }
+
+void SolidsWindow::SavePicture() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    const char* names[] = {"hsv", "hls", "rgb"};
+    const QString suggested = QDir(folder).filePath(QString("solid-%1.png").arg(names[static_cast<int>(view_.solid)]));
+    const QImage picture = Image();
+    QStringList sizes;
+    for (const int scale : kSaveScales)
+        sizes << tr("PNG image, %1x: %2 x %3 (*.png)").arg(scale).arg(picture.width() * scale).arg(picture.height() * scale);
+    QString chosen = sizes.constFirst();
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggested, sizes.join(";;"), &chosen);
+    if (path.isEmpty()) return;
+    const int scale = kSaveScales[std::max<qsizetype>(0, sizes.indexOf(chosen))];
+    const QByteArray format = PictureFormatFor(path);
+    if (const QString reason = WritePicture(Enlarged(picture, scale), path, format.isEmpty() ? "PNG" : format); !reason.isEmpty())
+        QMessageBox::warning(this, tr("Save As"),
+                             tr("The picture could not be saved as \"%1\".\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+#include "picture/colour_names.h"
+#include "picture/language.h"
+#include "render/solid.h"
+
+class Announcer;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+class TImage;
+
+// "Colour solids": the colour models' own solids, turned and cut by hand.
+// A window of its own beside the main one, with the solid's picture (each
+// picture pixel a whole block, as the main picture is) and its controls:
+// the model, the turn and the tilt, a level cut and a hue section, and
+// three views at a press. Dragging the picture turns it, as do the arrow
+// keys on it; the controls follow. A change only records the view wanted:
+// the picture is drawn once the events waiting have been handled, so that
+// a drag draws at most once for each turn of the event loop, never a queue
+// of stale views. Escape or closing hides the window, which opens again as
+// it was left.
+class SolidsWindow : public QWidget {
+    Q_OBJECT
+public:
+    SolidsWindow(QWidget* owner, picture::Language language);
+
+    const render::SolidView& View() const { return view_; }
+    void SetView(const render::SolidView& view);
+    // A colour found in the main window: marked on the solid where its point
+    // is in view, with words saying where it is; nothing takes it away.
+    void SetFound(std::optional<picture::Rgb> colour);
+    // Shows the window beside owner, never over it where the screen has room.
+    void ShowBeside(const QWidget& owner);
+    // Called with the colour of the solid's pixel whose readout shows, and
+    // with nothing when none does: the main diagrams mark it.
+    std::function<void(std::optional<picture::Rgb> colour)> OnPointColour;
+    TImage* Picture() const { return picture_; }
+    // The picture as drawn, without the marks.
+    QImage Image() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    void Changed();
+    void Draw();
+    void ShowControls();
+    void Describe();
+    void MarkFound();
+    void Turn(double azimuth, double elevation);
+    void CopyPicture();
+    void SavePicture();
+
+    picture::Language language_;
+    render::SolidView view_{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
+    std::optional<picture::Rgb> found_;
+    TImage* picture_ = nullptr;
+    QComboBox* model_ = nullptr;
+    QSlider* turn_ = nullptr;
+    QSlider* tilt_ = nullptr;
+    QSlider* cut_ = nullptr;
+    QCheckBox* section_ = nullptr;
+    QSlider* sectionHue_ = nullptr;
+    QPushButton* showIt_ = nullptr;
+    QLabel* words_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    QTimer* draw_ = nullptr;      // the next draw, once the events waiting are handled
+    QTimer* settled_ = nullptr;   // the announcement, once a change comes to rest
+    std::optional<QPoint> dragFrom_;
+};
