@@ -216,6 +216,19 @@ try:
           "hexcone itself, at S 1. The side view shows it on a face out of view; MRYG brings that face to the front." in heard,
           "orange found: Orca says where it lies in both diagrams", repr(texts))
 
+    # The solids' window: Orca names it and its picture, and speaks a turn
+    # once it comes to rest.
+    step(lambda: run("xdotool", "windowfocus", "--sync", window), settle=1.0)
+    texts = step(keys("ctrl+t"), settle=1.0)
+    heard = "".join(texts)
+    check("Colour solids." in texts and "Colour solid image." in texts
+          and "The HSV hexcone seen from hue 20\u00b0, 30\u00b0 above." in heard,
+          "Ctrl+T: the solids' window, its picture and what it shows", repr(texts))
+    texts = step(keys("Right"), settle=1.2)
+    check("The HSV hexcone seen from hue 15\u00b0, 30\u00b0 above." in "".join(texts),
+          "a turn with the arrow key is spoken once it comes to rest", repr(texts))
+    step(keys("Escape"), settle=1.0)
+
     # The program in Slovene: Orca speaks its Slovene words (its own stay English).
     hsv.terminate()
     hsv.wait(timeout=10)
