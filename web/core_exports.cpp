@@ -4,7 +4,9 @@
 // valid until the next call that returns one.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -12,7 +14,9 @@
 
 #include "picture/descriptions.h"
 #include "picture/diagrams.h"
+#include "picture/colour_place.h"
 #include "picture/faces.h"
+#include "picture/solid_words.h"
 #include "picture/words.h"
 #include "render/pixel_buffer.h"
 #include "render/solid.h"
@@ -53,6 +57,32 @@ const picture::FaceChoice* Face(int index) {
     return index >= 0 && index < static_cast<int>(picture::kFaceChoices.size()) ? &picture::kFaceChoices[index] : nullptr;
 }
 
+// The solids' section: the view on show, drawn into its own picture, and
+// the colour found (by the page's field) to mark on it.
+struct Solids {
+    render::SolidView view;
+    render::PixelBuffer surface{render::kSolidPictureSize, render::kSolidPictureSize};
+    std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(render::kSolidPictureSize * render::kSolidPictureSize * 4);
+    std::optional<picture::Rgb> found;
+};
+
+Solids& TheSolids() {
+    static Solids solids;
+    return solids;
+}
+
+// A view as the page gives it: solid 0 the HSV hexcone, 1 the HLS double
+// hexcone, 2 the RGB cube; a cut above 0 (at most 1) cuts at that level, a
+// finite section takes away the half beyond that hue. False for no solid.
+bool SetSolidView(int solid, double azimuth, double elevation, double cut, double section) {
+    if (solid < 0 || solid > 2 || !std::isfinite(azimuth) || !std::isfinite(elevation)) return false;
+    render::SolidView& view = TheSolids().view;
+    view = {static_cast<render::Solid>(solid), azimuth, std::clamp(elevation, -90.0, 90.0), std::nullopt, std::nullopt};
+    if (cut > 0 && cut <= 1) view.cut = cut;
+    if (std::isfinite(section)) view.hueSection = section;
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -81,27 +111,6 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw(int faceIndex) {
     DrawBoth(page.diagrams, page.surface, page.frontFaceHue);
     page.surface.CopyRgba(page.rgba.data());
     return page.rgba.data();
-}
-
-// The side of a solid's square picture.
-EMSCRIPTEN_KEEPALIVE int hsv_solid_size() { return render::kSolidPictureSize; }
-
-// A view of a colour model's solid (0 the HSV hexcone, 1 the HLS double
-// hexcone, 2 the RGB cube), as the command line's --solid draws it: a cut
-// above 0 (at most 1) cuts at that level, a finite section takes away the
-// half beyond that hue. Its pixels as R, G, B, A bytes, row by row, or 0
-// for no such solid.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw_solid(int solid, double azimuth, double elevation, double cut,
-                                                        double section) {
-    if (solid < 0 || solid > 2) return nullptr;
-    static render::PixelBuffer surface(render::kSolidPictureSize, render::kSolidPictureSize);
-    static std::vector<std::uint8_t> rgba(render::kSolidPictureSize * render::kSolidPictureSize * 4);
-    render::SolidView view{static_cast<render::Solid>(solid), azimuth, elevation, std::nullopt, std::nullopt};
-    if (cut > 0 && cut <= 1) view.cut = cut;
-    if (std::isfinite(section)) view.hueSection = section;
-    render::DrawSolid(surface, view);
-    surface.CopyRgba(rgba.data());
-    return rgba.data();
 }
 
 // One Draw into diagrams and a picture of their own, thrown away: run while
@@ -186,6 +195,63 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_explanation(int k) {
                                              picture::Word::ExplainIndicators};
     if (k < 0 || k >= static_cast<int>(std::size(kParagraphs))) return "";
     return Keep(std::string(picture::Text(kParagraphs[k], ThePage().language)));
+}
+
+// The side of a solid's square picture.
+EMSCRIPTEN_KEEPALIVE int hsv_solid_size() { return render::kSolidPictureSize; }
+
+// Shows a view of a solid (as the command line's --solid draws it): its
+// pixels as R, G, B, A bytes, row by row, or 0 for no such solid.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw_solid(int solid, double azimuth, double elevation, double cut,
+                                                        double section) {
+    if (!SetSolidView(solid, azimuth, elevation, cut, section)) return nullptr;
+    Solids& solids = TheSolids();
+    render::DrawSolid(solids.surface, solids.view);
+    solids.surface.CopyRgba(solids.rgba.data());
+    return solids.rgba.data();
+}
+
+// The view on show, value k: 0 the solid, 1 the azimuth, 2 the elevation,
+// 3 the cut (0 for none), 4 the section's hue (NaN for none).
+EMSCRIPTEN_KEEPALIVE double hsv_solid_view(int k) {
+    const render::SolidView& view = TheSolids().view;
+    switch (k) {
+    case 0: return static_cast<double>(view.solid);
+    case 1: return view.azimuth;
+    case 2: return view.elevation;
+    case 3: return view.cut.value_or(0);
+    default: return view.hueSection.value_or(NAN);
+    }
+}
+
+// What the view on show shows, and where the colour found is on it.
+EMSCRIPTEN_KEEPALIVE const char* hsv_solid_words() {
+    const Solids& solids = TheSolids();
+    std::string words = picture::SolidViewWords(solids.view, ThePage().language);
+    if (solids.found)
+        words += "\n" + picture::SolidFoundWords(solids.view, solids.found->r, solids.found->g, solids.found->b, ThePage().language);
+    return Keep(std::move(words));
+}
+
+// What pixel (x, y) of the view shows, two lines; "" over the background.
+EMSCRIPTEN_KEEPALIVE const char* hsv_solid_readout(int x, int y) {
+    return Keep(picture::SolidReadout(TheSolids().view, x, y, ThePage().language));
+}
+
+// The colour to mark on the solid, as the field takes it ("" or no colour
+// for none); and its mark in the view on show: x * 65536 + y where its
+// point is in view, -1 where it is hidden or cut away, -2 for no colour.
+EMSCRIPTEN_KEEPALIVE void hsv_solid_find(const char* text) { TheSolids().found = picture::ParseColour(text ? text : ""); }
+EMSCRIPTEN_KEEPALIVE int hsv_solid_found_mark() {
+    const Solids& solids = TheSolids();
+    if (!solids.found) return -2;
+    const auto point = render::SolidPointOf(solids.view, solids.found->r, solids.found->g, solids.found->b);
+    return point && point->inView ? point->x * 65536 + point->y : -1;
+}
+// "Show it": the view on show becomes one in which the colour found is in view.
+EMSCRIPTEN_KEEPALIVE void hsv_solid_show_found() {
+    Solids& solids = TheSolids();
+    if (solids.found) solids.view = render::ViewShowing(solids.view, solids.found->r, solids.found->g, solids.found->b);
 }
 
 }  // extern "C"

@@ -2,7 +2,8 @@
 // practices, in Debian's Chromium with the page's own CSP in force: at a
 // phone's size and a desktop's, light and dark, before and after Draw,
 // with a readout showing, with the new-version line, and full screen; in
-// English and in Slovene, with the explanation of the diagrams open.
+// English and in Slovene, with the explanation of the diagrams and the
+// colour solids open.
 //
 //   node accessibility_test.mjs SITE_DIR
 import { readFileSync } from "node:fs";
@@ -69,6 +70,10 @@ try {
       await page.click("#explain");
       await page.waitForSelector("#explanation:not([hidden]) p", { timeout: 5000 });
       await audit(page, `${what}, with what the diagrams show open`);
+      await page.click("#solids-toggle");
+      await page.waitForSelector("#solids:not([hidden])", { timeout: 5000 });
+      await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
+      await audit(page, `${what}, with the colour solids open`);
       if (!size.hasTouch) {
         await page.mouse.move(1, 1);
         await page.click("#full-screen");

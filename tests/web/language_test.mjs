@@ -49,12 +49,16 @@ function watchShifts() {
 
 const { browser, close } = await launchChromium();
 try {
-  // The catalogue: every word of English in every other language.
+  // The catalogue: every word of English in every other language; a count,
+  // every form the language's plural rules choose among.
   const page = await browser.newPage();
   await page.goto(pageUrl);
   await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
-  const missing = await page.evaluate(() => Object.entries(self.hsvPage.words).flatMap(([tag, words]) =>
-    Object.keys(self.hsvPage.words.en).filter((key) => typeof words[key] !== "string" || words[key] === "").map((k) => `${tag}.${k}`)));
+  const missing = await page.evaluate(() => Object.entries(self.hsvPage.words).flatMap(([tag, words]) => {
+    const complete = (word) => (typeof word === "string" ? word !== "" : word !== null && typeof word === "object"
+      && new Intl.PluralRules(tag).resolvedOptions().pluralCategories.every((c) => typeof word[c] === "string" && word[c] !== ""));
+    return Object.keys(self.hsvPage.words.en).filter((key) => !complete(words[key])).map((k) => `${tag}.${k}`);
+  }));
   check(missing.length === 0, "the page's catalogue has every word in every language", missing.join());
   await page.close();
 

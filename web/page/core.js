@@ -50,14 +50,29 @@
         const pixels = core._hsv_draw(face);
         return core.HEAPU8.subarray(pixels, pixels + width * height * 4);
       },
-      // A view of a solid (0 hexcone, 1 double hexcone, 2 cube): cut 0 for
-      // none, section NaN for none; its pixels as R, G, B, A bytes.
+      // The solids' section: a view { solid (0 hexcone, 1 double hexcone,
+      // 2 cube), azimuth, elevation, cut (0 for none), section (NaN for
+      // none) } drawn, its pixels as R, G, B, A bytes; the view on show;
+      // its words and a pixel's; a colour to mark on it and its mark
+      // ({ x, y }, "hidden", or null for none); Show it.
       solidSize: core._hsv_solid_size(),
-      drawSolid: (solid, azimuth, elevation, cut, section) => {
+      drawSolid: ({ solid, azimuth, elevation, cut, section }) => {
         const size = core._hsv_solid_size();
         const pixels = core._hsv_draw_solid(solid, azimuth, elevation, cut, section);
-        return core.HEAPU8.subarray(pixels, pixels + size * size * 4);
+        return pixels ? core.HEAPU8.subarray(pixels, pixels + size * size * 4) : null;
       },
+      solidView: () => ({
+        solid: core._hsv_solid_view(0), azimuth: core._hsv_solid_view(1), elevation: core._hsv_solid_view(2),
+        cut: core._hsv_solid_view(3), section: core._hsv_solid_view(4),
+      }),
+      solidWords: () => text(core._hsv_solid_words()),
+      solidReadout: (x, y) => text(core._hsv_solid_readout(x, y)),
+      solidFind: (typed) => withString(typed ?? "", (pointer) => core._hsv_solid_find(pointer)),
+      solidFoundMark: () => {
+        const packed = core._hsv_solid_found_mark();
+        return packed === -2 ? null : packed === -1 ? "hidden" : { x: Math.floor(packed / 65536), y: packed % 65536 };
+      },
+      solidShowFound: () => core._hsv_solid_show_found(),
       warmUp: () => core._hsv_warm_up(),
       readout: (x, y) => text(core._hsv_readout(x, y)),
       probeReadout: (x, y) => text(core._hsv_probe_readout(x, y)),

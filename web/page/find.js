@@ -5,7 +5,8 @@
 // and nothing else changes. Escape, or an empty field, takes it away.
 "use strict";
 (function (page) {
-  page.startFind = function startFind({ form, field, chooser, found, status, readout, core, announce }) {
+  // onFound hears the text of each colour found, and null when it goes.
+  page.startFind = function startFind({ form, field, chooser, found, status, readout, core, announce, onFound = () => {} }) {
     let shown = null;  // the text of the colour found
 
     function show(text, { speak = true } = {}) {
@@ -18,6 +19,7 @@
       found.textContent = answer.words;
       found.hidden = false;
       readout.setFound(answer.marks);
+      onFound(text);
       if (speak) announce(answer.words.replace("\n", " "));
       return true;
     }
@@ -27,6 +29,7 @@
       found.hidden = true;
       found.textContent = "";
       readout.setFound([]);
+      onFound(null);
     }
 
     form.addEventListener("submit", (event) => {

@@ -35,6 +35,13 @@
     return text.replace(/\{(\d)\}/g, (_, k) => String(given[Number(k)]));
   };
 
+  // A count in words, in the form the language gives that number ({0} the number).
+  page.sayCount = function sayCount(key, count) {
+    const forms = page.words[current][key] ?? page.words.en[key];
+    const form = forms[new Intl.PluralRules(current).select(count)] ?? forms.other;
+    return form.replace("{0}", String(count));
+  };
+
   // Every element's words: data-word its text, data-word-label its
   // accessible name, data-word-placeholder its example.
   function apply() {

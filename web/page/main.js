@@ -42,12 +42,24 @@
     const probe = page.startProbe({ picture: canvas, readout, core, announce });
     page.startPointer({ picture: canvas, readout, core, announce, probe });
     const faces = page.makeFaces({ buttons: $("face-buttons"), indicators: $("indicators"), core, announce });
+    const solids = page.startSolids({
+      toggle: $("solids-toggle"), panel: $("solids"), canvas: $("solid"), marks: $("solid-marks"), words: $("solid-words"),
+      readout: $("solid-readout"), status, core, announce,
+      controls: {
+        model: [...document.querySelectorAll("input[name=solid-model]")], azimuth: $("solid-azimuth"),
+        elevation: $("solid-elevation"), cut: $("solid-cut"), section: $("solid-section"), sectionHue: $("solid-section-hue"),
+        side: $("solid-side"), above: $("solid-above"), diagonal: $("solid-diagonal"), showIt: $("solid-show"),
+        save: $("solid-save"), saveSize: $("solid-save-size"), copy: $("solid-copy"),
+      },
+    });
     const find = page.startFind({
       form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), status, readout, core, announce,
+      onFound: (text) => solids.setFound(text),
     });
     const takeAway = page.startTakeAway({ save: $("save"), size: $("save-size"), copy: $("copy"), status, picture, core });
     rezoom = (k, ratio) => {
       readout.rezoom(k, ratio);
+      solids.rezoom(k, ratio);
       if (probe.out()) probe.replace();
       else readout.hide();
     };
@@ -65,6 +77,7 @@
       describe();
       faces.describe();
       find.redraw();
+      solids.relabel();
       fullScreen.relabel();
       if (probe.out()) probe.replace();
       else readout.hide();

@@ -4,8 +4,11 @@
 // zoom, the probe's ring excluded.
 "use strict";
 (function (page) {
-  page.startTakeAway = function startTakeAway({ save, size, copy, status, picture, core }) {
-    const fileName = (scale) => `hsv-${core.faces[core.drawnFace()]}${scale === 1 ? "" : `-${scale}x`}.png`;
+  // fileName and side name the file and give the picture's size in
+  // pixels; by default the diagrams' picture's.
+  page.startTakeAway = function startTakeAway({ save, size, copy, status, picture, core, fileName, side }) {
+    fileName ??= (scale) => `hsv-${core.faces[core.drawnFace()]}${scale === 1 ? "" : `-${scale}x`}.png`;
+    side ??= { width: core.width, height: core.height };
 
     save.addEventListener("click", async () => {
       const scale = Number(size.value) || 1;
@@ -18,7 +21,7 @@
       link.click();
       link.remove();
       setTimeout(() => URL.revokeObjectURL(url), 10000);
-      status.textContent = scale === 1 ? page.say("savedAs", name) : page.say("savedAsSized", name, core.width * scale, core.height * scale);
+      status.textContent = scale === 1 ? page.say("savedAs", name) : page.say("savedAsSized", name, side.width * scale, side.height * scale);
     });
 
     copy.addEventListener("click", async () => {

@@ -1,0 +1,171 @@
+// The colour solids' section of the page in Debian's Chromium: opened by a
+// view in the address, its canvas equal to what the native program's
+// --export writes for the view the address names, after each of a mouse's
+// drag, a finger's, the arrow keys, the controls and a reload; the address
+// updated in place; the readout; a colour found hidden and Show it; its
+// words in Slovene; and no request of its own.
+//
+//   node solids_test.mjs SITE_DIR HSV
+//
+// HSV is the native program, run here for the view the address names.
+import { execFileSync } from "node:child_process";
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { canvasPixels, check, decodePng, finish, launchChromium } from "./browser.mjs";
+
+const [site, hsv] = process.argv.slice(2);
+if (!site || !hsv) {
+  console.error("usage: node solids_test.mjs SITE_DIR HSV");
+  process.exit(2);
+}
+const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
+const SIZE = 340;
+
+// The view an address names, as the command line's options.
+function exportOptions(search) {
+  const view = new URLSearchParams(search);
+  const options = ["--solid", view.get("solid"), "--azimuth", view.get("azimuth"), "--elevation", view.get("elevation")];
+  if (view.has("cut")) options.push("--cut", view.get("cut"));
+  if (view.has("section")) options.push("--hue-section", view.get("section"));
+  return options;
+}
+
+// Whether the canvas holds, pixel for pixel, what --export writes for the
+// view in the page's address.
+async function showsTheAddressedView(page) {
+  const search = await page.evaluate(() => location.search);
+  const png = execFileSync(hsv, ["--export", "-", ...exportOptions(search)],
+                           { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "pipe", "ignore"] });
+  const expected = await decodePng(page, png);
+  const shown = await canvasPixels(page, "solid");
+  if (expected.width !== SIZE || expected.height !== SIZE) return { same: false, search, detail: "the export's size" };
+  let differ = 0;
+  for (let k = 0; k < shown.length; k += 4)
+    differ += shown[k] !== expected.data[k] || shown[k + 1] !== expected.data[k + 1] || shown[k + 2] !== expected.data[k + 2];
+  return { same: differ === 0, search, detail: `${differ} pixels differ` };
+}
+
+const { browser, close } = await launchChromium();
+const requests = [];
+try {
+  const page = await browser.newPage();
+  page.on("request", (request) => { if (!/^(file|data):/.test(request.url())) requests.push(request.url()); });
+  page.on("pageerror", (error) => check(false, "the page runs without an error", error.message));
+  await page.setViewport({ width: 1366, height: 900, hasTouch: true });
+  await page.goto(`${pageUrl}?solid=hls&azimuth=30&elevation=20&cut=0.5&section=30`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
+  const history = await page.evaluate(() => history.length);
+
+  let shown = await showsTheAddressedView(page);
+  check(shown.same && await page.$eval("#solids", (e) => !e.hidden),
+        "?solid=hls&azimuth=30&elevation=20&cut=0.5&section=30 opens the section on that view, the canvas the one --export writes",
+        shown.detail);
+  check((await page.$eval("#solid-words", (e) => e.textContent)).startsWith(
+    "The HLS double hexcone seen from hue 30\u00b0, 20\u00b0 above, cut at L 0.50, cut through the axis along hues 30\u00b0 and 210\u00b0."),
+        "the words say what is in view");
+  const controls = await page.evaluate(() => ({
+    model: document.querySelector("input[name=solid-model]:checked").value,
+    azimuth: document.getElementById("solid-azimuth").getAttribute("aria-valuetext"),
+    cut: document.getElementById("solid-cut").value,
+    section: document.getElementById("solid-section").checked,
+  }));
+  check(controls.model === "1" && controls.azimuth === "30 degrees" && controls.cut === "50" && controls.section,
+        "the controls show the view, the turn spoken as \"30 degrees\"", JSON.stringify(controls));
+
+  // A mouse's drag: 40 CSS px across and 20 down turn and tilt it.
+  await page.evaluate(() => document.getElementById("solid").scrollIntoView());
+  let box = await (await page.$("#solid")).boundingBox();
+  const middle = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  await page.mouse.move(middle.x, middle.y);
+  await page.mouse.down();
+  await page.mouse.move(middle.x + 40, middle.y + 20, { steps: 8 });
+  await page.mouse.up();
+  await page.waitForFunction(() => !location.search.includes("azimuth=30&"));
+  shown = await showsTheAddressedView(page);
+  const degrees = (20 * SIZE) / box.width;  // 40 CSS px at half a degree a picture pixel
+  const turned = new URLSearchParams(shown.search);
+  check(shown.same && Math.abs(Number(turned.get("azimuth")) - (30 - degrees)) <= 0.5
+        && Math.abs(Number(turned.get("elevation")) - (20 + degrees / 2)) <= 0.5,
+        "a drag with the mouse turns it across and tilts it up and down; the canvas is the export of the new view", shown.search);
+  check(await page.evaluate(() => history.length) === history, "the address follows in place: no new history entry");
+
+  // A finger's drag turns it too, and the page does not scroll under it.
+  const scrolled = await page.evaluate(() => window.scrollY);
+  const before = shown.search;
+  await page.touchscreen.touchStart(middle.x, middle.y);
+  for (let k = 1; k <= 6; ++k) await page.touchscreen.touchMove(middle.x - 5 * k, middle.y + 4 * k);
+  await page.touchscreen.touchEnd();
+  await page.waitForFunction((old) => location.search !== old, {}, before);
+  shown = await showsTheAddressedView(page);
+  check(shown.same && await page.evaluate(() => window.scrollY) === scrolled,
+        "a finger's drag turns it, without scrolling the page", `${shown.search}, ${shown.detail}`);
+
+  // The arrow keys on the picture, and a control.
+  await page.focus("#solid");
+  const azimuth = Number(new URLSearchParams(shown.search).get("azimuth"));
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.up("Shift");
+  await page.waitForFunction((a) => new URLSearchParams(location.search).get("azimuth") === String((a - 5 + 360) % 360), {}, azimuth);
+  shown = await showsTheAddressedView(page);
+  check(shown.same, "the arrow keys on the picture turn it, by more with Shift", shown.search);
+  await page.click("input[name=solid-model][value='0']");
+  await page.focus("#solid-cut");
+  await page.keyboard.press("ArrowDown");
+  await page.waitForFunction(() => location.search.includes("solid=hsv") && location.search.includes("cut=0.49"));
+  shown = await showsTheAddressedView(page);
+  check(shown.same, "the model and the level cut, set with real input, show the hexcone cut at V 0.49", shown.search);
+
+  // The readout under the mouse: the model's coordinates of the point seen.
+  box = await (await page.$("#solid")).boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2 + 4);
+  const readout = await page.$eval("#solid-readout", (e) => e.textContent);
+  check(/^HSV hexcone: H [\d.]+\u00b0, S [\d.]+, V [\d.]+, (side face|top face|face of the level cut|face of the hue section)\nR \d+, G \d+, B \d+ \(#[0-9A-F]{6}\)$/
+        .test(readout), "the readout: H, S and V of the point seen, where it is, and its colour", readout);
+
+  // A reload restores the view from the address.
+  const kept = await page.evaluate(() => location.search);
+  await page.reload();
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
+  shown = await showsTheAddressedView(page);
+  check(shown.same && shown.search === kept, "a reload opens the same view", shown.search);
+
+  // A colour found inside: hidden, then shown by a cut at its level, marked.
+  await page.click("#solid-above");
+  await page.click("#solid-section");
+  await page.$eval("#solid-cut", (e) => { e.value = "100"; e.dispatchEvent(new Event("input")); });
+  await page.type("#colour", "#804020");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent.includes("On the solid it is hidden"));
+  check(await page.$eval("#solid-show", (e) => !e.hidden), "#804020, inside the hexcone, is hidden, and Show it is offered");
+  await page.click("#solid-show");
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent.includes("in view at pixel"));
+  const words = await page.$eval("#solid-words", (e) => e.textContent);
+  const [, x, y] = words.match(/pixel \((\d+), (\d+)\)/).map(Number);
+  const marked = await page.evaluate(([mx, my]) => {
+    const marks = document.getElementById("solid-marks");
+    const k = marks.width / 340;
+    const data = marks.getContext("2d").getImageData(Math.max(0, (mx - 8) * k), Math.max(0, (my - 8) * k), 17 * k, 17 * k).data;
+    let drawn = 0;
+    for (let i = 3; i < data.length; i += 4) drawn += data[i] !== 0;
+    return drawn;
+  }, [x, y]);
+  shown = await showsTheAddressedView(page);
+  check(words.includes("cut at V 0.50") && marked > 20 && shown.same && await page.$eval("#solid-show", (e) => e.hidden),
+        "Show it cuts it at the colour's V, where its point is in view and marked", `${words}; ${marked} marked`);
+
+  // In Slovene.
+  await page.select("#language", "sl");
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent.startsWith("\u0160eststrana piramida HSV"));
+  check((await page.$eval("#solids-toggle", (e) => e.textContent)) === "Barvna telesa"
+        && (await page.$eval("#solid-azimuth", (e) => e.getAttribute("aria-valuetext"))).endsWith("stopinj"),
+        "in Slovene: the heading, the words and the turn's spoken value");
+  check(requests.length === 0, "the section makes no request of its own", requests.join(" "));
+  await page.close();
+} finally {
+  await close();
+}
+finish("colour solids");

@@ -1,0 +1,248 @@
+// The colour models' own solids: a section below everything else, opened
+// by its heading (or by a view in the address), with the solid's picture at
+// the page's whole zoom and its controls: the model, the turn and the tilt,
+// a level cut, a hue section and three views at a press. A drag (mouse,
+// finger or pen) or the arrow keys on the picture turn it. Input only
+// records the view wanted; one draw per animation frame takes the latest,
+// and the address follows in place, so that a copied link shows what is on
+// screen. The core draws every pixel and says every word about the solid.
+"use strict";
+(function (page) {
+  const names = ["hsv", "hls", "rgb"];
+  const noCut = 100;  // the cut slider's top
+  const dragDegrees = 0.5;  // a turn for each picture pixel the pointer moves
+  const keyStep = 5;
+  const largeKeyStep = 15;
+
+  const ofATurn = (degrees) => ((degrees % 360) + 360) % 360;
+  // Views are kept in half degrees, which the address writes exactly.
+  const halves = (degrees) => Math.round(degrees * 2) / 2;
+
+  // The view an address asks for, or null; a solid it does not know is said.
+  function viewFromAddress(search, status) {
+    const asked = new URLSearchParams(search);
+    const name = asked.get("solid");
+    if (name === null) return null;
+    const solid = names.indexOf(name.toLowerCase());
+    if (solid < 0) {
+      status.textContent = page.say("noSolid", name);
+      return null;
+    }
+    const number = (key, fallback) => {
+      const value = Number(asked.get(key) ?? NaN);
+      return Number.isFinite(value) ? value : fallback;
+    };
+    const cut = number("cut", 0);
+    return {
+      solid,
+      azimuth: halves(ofATurn(number("azimuth", 20))),
+      elevation: halves(Math.min(90, Math.max(-90, number("elevation", 30)))),
+      cut: cut > 0 && cut <= 1 ? cut : 0,
+      section: asked.has("section") ? halves(ofATurn(number("section", 0))) : NaN,
+    };
+  }
+
+  page.startSolids = function startSolids({ toggle, panel, canvas, marks, words, readout, controls, status, core, announce }) {
+    const size = core.solidSize;
+    const context = canvas.getContext("2d", { alpha: false });
+    const image = context.createImageData(size, size);
+    const marksContext = marks.getContext("2d");
+    let view = { solid: 0, azimuth: 20, elevation: 30, cut: 0, section: NaN };
+    let pending = false;
+    let settle = 0;
+    let zoom = 1;
+    let ratio = 1;
+    let drag = null;
+    let mark = null;  // the found colour's mark: { x, y }, "hidden" or null
+
+    const isOpen = () => toggle.getAttribute("aria-expanded") === "true";
+    function open(on) {
+      toggle.setAttribute("aria-expanded", String(on));
+      panel.hidden = !on;
+      if (on) schedule();
+    }
+    toggle.addEventListener("click", () => open(!isOpen()));
+
+    function set(changes) {
+      view = { ...view, ...changes };
+      view.azimuth = halves(ofATurn(view.azimuth));
+      view.elevation = halves(Math.min(90, Math.max(-90, view.elevation)));
+      showControls();
+      schedule();
+    }
+    function schedule() {
+      if (pending) return;
+      pending = true;
+      requestAnimationFrame(draw);
+    }
+
+    // The latest view, drawn once, with its words, its mark and its address.
+    function draw() {
+      pending = false;
+      const pixels = core.drawSolid(view);
+      if (!pixels) return;
+      image.data.set(pixels);
+      context.putImageData(image, 0, 0);
+      describe();
+      remember();
+      clearTimeout(settle);
+      settle = setTimeout(() => { if (isOpen()) announce(core.solidWords().split("\n")[0]); }, 500);
+    }
+
+    function describe() {
+      words.textContent = core.solidWords();
+      mark = core.solidFoundMark();
+      controls.showIt.hidden = mark !== "hidden";
+      paintMarks();
+    }
+
+    // The address holds the view while the section is open.
+    function remember() {
+      if (!isOpen()) return;
+      const address = new URLSearchParams(location.search);
+      address.set("solid", names[view.solid]);
+      address.set("azimuth", String(view.azimuth));
+      address.set("elevation", String(view.elevation));
+      if (view.cut > 0) address.set("cut", String(view.cut));
+      else address.delete("cut");
+      if (Number.isFinite(view.section)) address.set("section", String(view.section));
+      else address.delete("section");
+      const search = `?${address}`;
+      if (search !== location.search) history.replaceState(history.state, "", `${search}${location.hash}`);
+    }
+
+    function showControls() {
+      for (const radio of controls.model) radio.checked = Number(radio.value) === view.solid;
+      controls.azimuth.value = String(Math.round(view.azimuth) % 360);
+      controls.elevation.value = String(Math.round(view.elevation));
+      controls.cut.value = String(view.cut > 0 ? Math.round(view.cut * 100) : noCut);
+      controls.section.checked = Number.isFinite(view.section);
+      controls.sectionHue.disabled = !controls.section.checked;
+      if (controls.section.checked) controls.sectionHue.value = String(Math.round(view.section) % 360);
+      for (const range of [controls.azimuth, controls.elevation, controls.sectionHue])
+        range.setAttribute("aria-valuetext", page.sayCount("degrees", Number(range.value)));
+      controls.cut.setAttribute("aria-valuetext", view.cut > 0 ? String(view.cut) : page.say("noCut"));
+    }
+
+    for (const radio of controls.model) radio.addEventListener("change", () => set({ solid: Number(radio.value) }));
+    controls.azimuth.addEventListener("input", () => set({ azimuth: Number(controls.azimuth.value) }));
+    controls.elevation.addEventListener("input", () => set({ elevation: Number(controls.elevation.value) }));
+    controls.cut.addEventListener("input", () => {
+      const value = Number(controls.cut.value);
+      set({ cut: value >= noCut ? 0 : value / 100 });
+    });
+    controls.section.addEventListener("change", () => set({ section: controls.section.checked ? Number(controls.sectionHue.value) : NaN }));
+    controls.sectionHue.addEventListener("input", () => set({ section: Number(controls.sectionHue.value) }));
+    controls.side.addEventListener("click", () => set({ elevation: 0 }));
+    controls.above.addEventListener("click", () => set({ azimuth: 270, elevation: 90 }));
+    controls.diagonal.addEventListener("click", () => set({ solid: 2, azimuth: 270, elevation: 90 }));
+    controls.showIt.addEventListener("click", () => {
+      core.drawSolid(view);  // the core's view is the one on show
+      core.solidShowFound();
+      set(core.solidView());
+    });
+
+    // The picture pixel under a pointer, from its place in CSS px.
+    function pixelAt(event) {
+      const box = canvas.getBoundingClientRect();
+      const x = Math.floor(((event.clientX - box.left) / box.width) * size);
+      const y = Math.floor(((event.clientY - box.top) / box.height) * size);
+      return x >= 0 && y >= 0 && x < size && y < size ? { x, y } : null;
+    }
+    function read(pixel) {
+      readout.textContent = pixel ? core.solidReadout(pixel.x, pixel.y) : "";
+    }
+
+    // A drag turns it: across the azimuth, up and down the elevation; a touch does not scroll the page.
+    canvas.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0) return;
+      canvas.setPointerCapture(event.pointerId);
+      // Measured from where the drag began, so that no rounding piles up.
+      drag = { id: event.pointerId, x: event.clientX, y: event.clientY, azimuth: view.azimuth, elevation: view.elevation };
+      read(pixelAt(event));
+    });
+    canvas.addEventListener("pointermove", (event) => {
+      if (!drag || drag.id !== event.pointerId) {
+        if (event.pointerType !== "touch") read(pixelAt(event));
+        return;
+      }
+      const box = canvas.getBoundingClientRect();
+      const perPixel = size / box.width;  // picture pixels per CSS px
+      const across = (event.clientX - drag.x) * perPixel, down = (event.clientY - drag.y) * perPixel;
+      set({ azimuth: drag.azimuth - across * dragDegrees, elevation: drag.elevation + down * dragDegrees });
+    });
+    const endDrag = (event) => { if (drag && drag.id === event.pointerId) drag = null; };
+    canvas.addEventListener("pointerup", endDrag);
+    canvas.addEventListener("pointercancel", endDrag);
+    canvas.addEventListener("pointerleave", (event) => { if (!drag && event.pointerType !== "touch") read(null); });
+    canvas.addEventListener("keydown", (event) => {
+      const step = event.shiftKey ? largeKeyStep : keyStep;
+      const turns = { ArrowLeft: [step, 0], ArrowRight: [-step, 0], ArrowUp: [0, step], ArrowDown: [0, -step] }[event.key];
+      if (!turns) return;
+      event.preventDefault();
+      set({ azimuth: view.azimuth + turns[0], elevation: view.elevation + turns[1] });
+    });
+
+    // The found colour's mark: rings of white, black and white, as the diagrams' are.
+    function paintMarks() {
+      marksContext.clearRect(0, 0, marks.width, marks.height);
+      if (!mark || mark === "hidden") return;
+      const thickness = Math.max(1, Math.round(ratio));
+      const inner = Math.max(4, Math.round(5 * ratio));
+      for (const [distance, colour] of [[inner + 2 * thickness, "#fff"], [inner + thickness, "#000"], [inner, "#fff"]]) {
+        const left = mark.x * zoom - distance - thickness, top = mark.y * zoom - distance - thickness;
+        const side = zoom + 2 * (distance + thickness);
+        marksContext.fillStyle = colour;
+        marksContext.fillRect(left, top, side, thickness);
+        marksContext.fillRect(left, top + side - thickness, side, thickness);
+        marksContext.fillRect(left, top, thickness, side);
+        marksContext.fillRect(left + side - thickness, top, thickness, side);
+      }
+    }
+
+    // Each picture pixel a whole block of zoom x zoom device pixels, as the diagrams' are.
+    function rezoom(k, deviceRatio) {
+      zoom = k;
+      ratio = deviceRatio;
+      for (const element of [canvas, marks]) {
+        element.style.width = `${(size * k) / deviceRatio}px`;
+        element.style.height = `${(size * k) / deviceRatio}px`;
+      }
+      marks.width = size * k;
+      marks.height = size * k;
+      paintMarks();
+    }
+
+    const take = page.startTakeAway({
+      save: controls.save, size: controls.saveSize, copy: controls.copy, status,
+      picture: { png: (scale) => page.pngOf(canvas, scale) },
+      fileName: (scale) => `solid-${names[view.solid]}${scale === 1 ? "" : `-${scale}x`}.png`,
+      side: { width: size, height: size },
+    });
+    take.enable();
+
+    const asked = viewFromAddress(location.search, status);
+    if (asked) {
+      view = asked;
+      open(true);
+    }
+    showControls();
+    schedule();
+
+    return {
+      rezoom,
+      // The colour found in the page's field (its text), or null.
+      setFound(text) {
+        core.solidFind(text ?? "");
+        core.drawSolid(view);
+        describe();
+      },
+      relabel() {
+        showControls();
+        core.drawSolid(view);
+        describe();
+        read(null);
+      },
+    };
+  };
+})((self.hsvPage ??= {}));
