@@ -300,7 +300,7 @@ try {
     });
     const chosen = await markPixels([{ x: 54, y: 190 }]);
     check(chosen.near[0] > 20 && chosen.elsewhere === 0 && (await page.$eval("#colour", (e) => e.value)) === "#4080C0" &&
-          (await text(page, "#found")).includes("GCBM brings its face to the front"),
+          (await text(page, "#found")).includes("GCBM brings that face to the front"),
           "the colour chooser's colour is marked as it changes: #4080C0 on the plan view, its face named", JSON.stringify(chosen));
     await page.close();
     const linked = await open({ query: "?colour=%23FFA500" });
