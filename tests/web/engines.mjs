@@ -63,6 +63,13 @@ async function puppeteerEngine(name, browser, page, close) {
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     click: (x, y) => page.mouse.click(x, y),
     move: (x, y) => page.mouse.move(x, y),
+    // A drag with the mouse's button held, in steps.
+    drag: async (from, to, steps = 8) => {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await page.mouse.move(to.x, to.y, { steps });
+      await page.mouse.up();
+    },
     press: async (key, modifiers = []) => {
       for (const m of modifiers) await page.keyboard.down(m);
       await page.keyboard.press(key);
@@ -202,6 +209,11 @@ export async function launchWebKit({ ratio = 1, width, height, downloads, langua
     evaluate,
     click: (x, y) => pointer([move(x, y), { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }]),
     move: (x, y) => pointer([move(x, y)]),
+    drag: (from, to, steps = 8) => pointer([
+      move(from.x, from.y), { type: "pointerDown", button: 0 },
+      ...Array.from({ length: steps }, (_, k) => move(from.x + ((to.x - from.x) * (k + 1)) / steps,
+                                                      from.y + ((to.y - from.y) * (k + 1)) / steps)),
+      { type: "pointerUp", button: 0 }]),
     press: (key, modifiers = []) => call("POST", at("/actions"), { actions: [{ type: "key", id: "keyboard", actions: [
       ...modifiers.map((m) => ({ type: "keyDown", value: code(m) })),
       { type: "keyDown", value: code(key) }, { type: "keyUp", value: code(key) },

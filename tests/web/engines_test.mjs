@@ -2,23 +2,27 @@
 // engine get it: every face exact in the canvas and as exact k x k blocks
 // on screen at real device pixel ratios, the readout under the mouse (and
 // a finger, where the engine's driver has touch), the keyboard probe and
-// its live region, the Tab order, full screen, Save PNG and Copy.
+// its live region, the Tab order, full screen, Save PNG and Copy; the colour
+// solids' canvas against the native program's export of the view its
+// address names, after a drag of the mouse (and a finger's where there is
+// touch) and a key.
 //
-//   node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR
+//   node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR HSV
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences, finish,
-  loadReference, marksNear,
+  HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodePng, decodeScreenshot, diagramDifferences,
+  finish, loadReference, marksNear,
 } from "./browser.mjs";
 import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor } from "./engines.mjs";
 import { checkLanguages } from "./languages.mjs";
 
-const [which, site, referenceDir] = process.argv.slice(2);
-if (!["firefox", "webkit"].includes(which) || !site || !referenceDir) {
-  console.error("usage: node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR");
+const [which, site, referenceDir, hsv] = process.argv.slice(2);
+if (!["firefox", "webkit"].includes(which) || !site || !referenceDir || !hsv) {
+  console.error("usage: node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR HSV");
   process.exit(2);
 }
 const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
@@ -31,6 +35,24 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const runs = which === "firefox"
   ? [{ ratio: 1.25, width: 1280, height: 800, everything: true }, { ratio: 3, width: 390, height: 844, touch: true }]
   : [{ ratio: 1, width: 1000, height: 700, everything: true }, { ratio: 2, width: 800, height: 600 }];
+
+// Whether the solid's canvas holds, pixel for pixel, what the native
+// program's --export writes for the view in the page's address.
+async function solidShowsItsAddress(engine) {
+  const search = await engine.evaluate(() => location.search);
+  const view = new URLSearchParams(search);
+  const options = ["--solid", view.get("solid"), "--azimuth", view.get("azimuth"), "--elevation", view.get("elevation")];
+  if (view.has("cut")) options.push("--cut", view.get("cut"));
+  if (view.has("section")) options.push("--hue-section", view.get("section"));
+  const png = execFileSync(hsv, ["--export", "-", ...options], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+                                                                 stdio: ["ignore", "pipe", "ignore"] });
+  const expected = await decodePng(engine, png);
+  const pixels = await canvasPixels(engine, "solid");
+  let differ = 0;
+  for (let k = 0; k < pixels.length; k += 4)
+    differ += pixels[k] !== expected.data[k] || pixels[k + 1] !== expected.data[k + 1] || pixels[k + 2] !== expected.data[k + 2];
+  return { same: expected.width === 340 && differ === 0, search, detail: `${differ} pixels differ` };
+}
 
 async function open(engine, query = "") {
   await engine.goto(pageUrl + query);
@@ -299,6 +321,43 @@ for (const run of runs) {
       // A colour in the page's address, as a teacher's link gives it.
       await open(engine, "?colour=%23FFA500");
       check((await text(engine, "#found")).startsWith("Tloris: H 38.82\u00b0"), `${where}: ?colour=%23FFA500 opens with orange found`);
+
+      // --- The colour solids: the view an address names, as --export writes it.
+      await open(engine, "?solid=hls&azimuth=30&elevation=20&cut=0.5&section=30");
+      await waitFor(engine, () => document.getElementById("solid-words").textContent !== "");
+      let shown = await solidShowsItsAddress(engine);
+      check(shown.same, `${where}: ?solid=hls&azimuth=30&elevation=20&cut=0.5&section=30 shows that view as --export writes it`,
+            shown.detail);
+      await engine.evaluate(() => document.getElementById("solid").scrollIntoView());
+      const solidBox = await rectOf(engine, "#solid");
+      const centre = { x: solidBox.left + solidBox.width / 2, y: solidBox.top + solidBox.height / 2 };
+      await engine.drag(centre, { x: centre.x + 40, y: centre.y + 20 });
+      await waitFor(engine, () => !location.search.includes("azimuth=30&"));
+      shown = await solidShowsItsAddress(engine);
+      check(shown.same && !shown.search.includes("azimuth=30&"), `${where}: a drag with the mouse turns the solid, as --export draws the new view`,
+            `${shown.search}: ${shown.detail}`);
+      await engine.evaluate(() => document.getElementById("solid").focus());
+      const before = shown.search;
+      await engine.press("ArrowUp");
+      await waitFor(engine, (old) => location.search !== old, before);
+      shown = await solidShowsItsAddress(engine);
+      check(shown.same, `${where}: the arrow keys tilt it`, shown.search);
+    }
+    if (run.touch && engine.touch) {
+      // A finger's drag on the solid turns it, and the page does not scroll.
+      await open(engine, "?solid=hsv&azimuth=20&elevation=30");
+      await waitFor(engine, () => document.getElementById("solid-words").textContent !== "");
+      await engine.evaluate(() => document.getElementById("solid").scrollIntoView());
+      const scrolled = await engine.evaluate(() => window.scrollY);
+      const box = await rectOf(engine, "#solid");
+      const at = { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      await engine.touch.start(at.x, at.y);
+      for (let k = 1; k <= 6; ++k) await engine.touch.move(at.x - 6 * k, at.y + 3 * k);
+      await engine.touch.end();
+      await waitFor(engine, () => !location.search.includes("azimuth=20&"));
+      const shown = await solidShowsItsAddress(engine);
+      check(shown.same && (await engine.evaluate(() => window.scrollY)) === scrolled,
+            `${where}: a finger's drag turns the solid without scrolling the page`, `${shown.search}: ${shown.detail}`);
     }
     if (engine.errors) check(engine.errors.length === 0, `${where}: no error from the page`, engine.errors.join("; "));
   } catch (error) {
