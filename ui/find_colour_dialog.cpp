@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "picture/colour_place.h"
 
 FindColourDialog::FindColourDialog(QWidget* parent, picture::Language language) : QDialog(parent), language_(language) {
@@ -20,10 +22,16 @@ FindColourDialog::FindColourDialog(QWidget* parent, picture::Language language) 
     auto* row = new QHBoxLayout;
     row->addWidget(entry_, 1);
     row->addWidget(choose);
+    // The label names the field and takes its mnemonic: a label given as
+    // text beside a layout would show its ampersand.
+    auto* label = new QLabel(tr("&Colour:"), this);
+    label->setBuddy(entry_);
     auto* form = new QFormLayout;
-    form->addRow(tr("&Colour:"), row);
+    form->addRow(label, row);
+    // The refusal, wrapped at a readable width, the dialog growing to hold it.
     message_ = new QLabel(this);
     message_->setWordWrap(true);
+    message_->setMinimumWidth(message_->fontMetrics().averageCharWidth() * 48);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     buttons->addButton(tr("Find"), QDialogButtonBox::AcceptRole)->setDefault(true);
     auto* layout = new QVBoxLayout(this);
@@ -40,6 +48,9 @@ void FindColourDialog::Find() {
     if (!entry) {
         message_->setText(QString::fromStdString(picture::NoColourWords(language_)));
         entry_->setAccessibleDescription(message_->text());
+        layout()->activate();
+        resize(width(), std::max(height(), heightForWidth(width())));
+        adjustSize();
         entry_->setFocus();
         return;
     }

@@ -440,6 +440,16 @@ def find_colour_test():
                                   and "#RRGGBB" in (d.name or "")), None))
     check(said is not None and hsv.dialog("Find a colour") is not None and image.description == described,
           "a colour that is none gets one sentence of what is accepted, the dialog stays and nothing else changes", said)
+    labels = [d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL]
+    check(any(d.name == "Colour:" for d in labels), "the field's label reads \"Colour:\", its ampersand a mnemonic",
+          repr([d.name for d in labels]))
+    refusal = next((d for d in labels if "#RRGGBB" in (d.name or "")), None)
+    if refusal is not None:
+        _, _, _, shown = refusal.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        dx, dy, dw, dh = dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        rx, ry, rw, rh = refusal.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(rh >= 3 * 13 and rx >= dx and ry >= dy and rx + rw <= dx + dw and ry + rh <= dy + dh,
+              "the refusal stands in full, on three lines or more inside the dialog", f"{rw}x{rh} in {dw}x{dh}")
     hsv.key("ctrl+a")
     hsv.type("orange")
     hsv.key("Return")
