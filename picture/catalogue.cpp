@@ -241,6 +241,10 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::FoundCutAway,
      "On the solid it lies in the part cut away; Show it cuts the solid open there.",
      "Na telesu le\u017Ei v odrezanem delu; gumb Poka\u017Ei telo tam prere\u017Ee."},
+    {Word::DegreesOne, "%1 degree", "%1 stopinja"},
+    {Word::DegreesTwo, "%1 degrees", "%1 stopinji"},
+    {Word::DegreesFew, "%1 degrees", "%1 stopinje"},
+    {Word::DegreesOther, "%1 degrees", "%1 stopinj"},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

@@ -38,6 +38,15 @@ std::string Decimals(double value, int decimals, Language language) {
     return number.substr(0, whole) + (language == Language::Slovene ? "," : ".") + number.substr(fraction);
 }
 
+std::string DegreesWords(long degrees, Language language) {
+    const long size = degrees < 0 ? -degrees : degrees;
+    // English has one form for 1 and one for the rest; Slovene chooses by the last two digits.
+    const long last = language == Language::Slovene ? size % 100 : size == 1 ? 1 : 0;
+    const Word form = last == 1 ? Word::DegreesOne : last == 2 ? Word::DegreesTwo : last == 3 || last == 4 ? Word::DegreesFew
+                                                                                                          : Word::DegreesOther;
+    return Say(form, language, {std::to_string(degrees)});
+}
+
 std::string ValueDecimals(double value, Language language) { return value == 1 ? "1" : Decimals(value, 4, language); }
 
 }  // namespace picture

@@ -97,6 +97,10 @@ enum class Word {
     FoundOnTheSolid,         // %1 AtPixel
     FoundInsideTheSolid,
     FoundCutAway,
+    DegreesOne,              // %1 the number: 1 (Slovene: 1, 101, ...)
+    DegreesTwo,              // Slovene: 2, 102, ...
+    DegreesFew,              // Slovene: 3, 4, 103, 104, ...
+    DegreesOther,            // every other number
     Count
 };
 
@@ -109,6 +113,11 @@ std::string Say(Word word, Language language, std::initializer_list<std::string_
 // A number with this many decimals as the language writes it: a decimal
 // point in English, a decimal comma in Slovene.
 std::string Decimals(double value, int decimals, Language language);
+
+// A whole number of degrees in words, in the form the language gives that
+// number: "1 degree", "30 degrees"; in Slovene "1 stopinja", "2 stopinji",
+// "3 stopinje", "30 stopinj".
+std::string DegreesWords(long degrees, Language language);
 
 // A value of V as the readout writes it: 1 for full value (the plan view's
 // own), four decimals below.

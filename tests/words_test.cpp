@@ -54,6 +54,24 @@ TEST(Words, TheReadoutInSlovene) {
     for (const auto& c : cases) EXPECT_EQ(picture::ReadoutAt(c.x, c.y, 305, 30, Language::Slovene), c.text);
 }
 
+// Counts take the form their language gives each number.
+TEST(Words, DegreesInTheFormTheirNumberTakes) {
+    const struct {
+        long degrees;
+        const char* english;
+        const char* slovene;
+    } cases[] = {
+        {1, "1 degree", "1 stopinja"},     {2, "2 degrees", "2 stopinji"},     {3, "3 degrees", "3 stopinje"},
+        {4, "4 degrees", "4 stopinje"},    {5, "5 degrees", "5 stopinj"},      {30, "30 degrees", "30 stopinj"},
+        {101, "101 degrees", "101 stopinja"}, {102, "102 degrees", "102 stopinji"}, {111, "111 degrees", "111 stopinj"},
+        {-90, "-90 degrees", "-90 stopinj"}, {-1, "-1 degree", "-1 stopinja"},  {0, "0 degrees", "0 stopinj"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(picture::DegreesWords(c.degrees, Language::English), c.english);
+        EXPECT_EQ(picture::DegreesWords(c.degrees, Language::Slovene), c.slovene);
+    }
+}
+
 TEST(Words, EverythingTheDiagramsSayFollowsTheirLanguage) {
     picture::Diagrams diagrams;
     diagrams.SetLanguage(Language::Slovene);

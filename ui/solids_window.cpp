@@ -29,6 +29,7 @@
 #include "gui/t_bitmap.h"
 #include "gui/t_image.h"
 #include "picture/solid_words.h"
+#include "picture/words.h"
 #include "ui/picture_file.h"
 #include "ui/solid_picture.h"
 
@@ -213,7 +214,7 @@ void SolidsWindow::ShowControls() {
     section_->setChecked(view_.hueSection.has_value());
     if (view_.hueSection) sectionHue_->setValue(static_cast<int>(std::lround(OfATurn(*view_.hueSection))) % 360);
     sectionHue_->setEnabled(view_.hueSection.has_value());
-    const auto degrees = [this](int value) { return tr("%1 degrees").arg(value); };
+    const auto degrees = [this](int value) { return QString::fromStdString(picture::DegreesWords(value, language_)); };
     turn_->setAccessibleDescription(degrees(turn_->value()));
     tilt_->setAccessibleDescription(degrees(tilt_->value()));
     sectionHue_->setAccessibleDescription(degrees(sectionHue_->value()));

@@ -286,10 +286,6 @@ Pogled na telo (POGLED):
         <translation>Model</translation>
     </message>
     <message>
-        <source>%1 degrees</source>
-        <translation>%1 stopinj</translation>
-    </message>
-    <message>
         <source>no cut</source>
         <translation>brez reza</translation>
     </message>
