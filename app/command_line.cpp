@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "gui/translations.h"
+#include "picture/colour_place.h"
+#include "picture/language.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
 
@@ -55,10 +57,11 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption elevationOption("elevation", "", "E");
     const QCommandLineOption cutOption("cut", "", "LEVEL");
     const QCommandLineOption sectionOption("hue-section", "", "H");
+    const QCommandLineOption colourOption("colour", "", "COLOUR");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
     parser.addOptions({exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption, cutOption,
-                       sectionOption, helpOption, versionOption});
+                       sectionOption, colourOption, helpOption, versionOption});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return translations::Translated("CommandLine", "Unknown option '%1'.").arg(parser.unknownOptionNames().constFirst());
@@ -77,7 +80,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         return command;
     }
     for (const QCommandLineOption* option : {&faceOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
-                                             &elevationOption, &cutOption, &sectionOption})
+                                             &elevationOption, &cutOption, &sectionOption, &colourOption})
         if (parser.isSet(*option) && !parser.isSet(exportOption))
             return translations::Translated("CommandLine", "--%1 belongs to an --export.").arg(option->names().constFirst());
     for (const QCommandLineOption* option : {&azimuthOption, &elevationOption, &cutOption, &sectionOption})
@@ -103,6 +106,12 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         command.face = picture::FaceByCaption(parser.value(faceOption).toStdString());
         if (command.face == nullptr)
             return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
+    }
+    if (parser.isSet(colourOption)) {
+        command.colour = picture::ParseColour(parser.value(colourOption).toStdString());
+        if (!command.colour)
+            return translations::Translated("CommandLine", "--colour: %1").arg(
+                QString::fromStdString(picture::NoColourWords(picture::LanguageFromTags(translations::LanguageTag().toStdString()))));
     }
     if (parser.isSet(solidOption)) {
         const std::optional<render::Solid> solid = SolidFrom(parser.value(solidOption));
@@ -156,7 +165,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
 }
 
 QString Usage() {
-    return translations::Translated("CommandLine", "Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]]\n"
+    return translations::Translated("CommandLine", "Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]]\n"
                    "\n"
                    "Draws the HSV hexcone seen from above and the HLS double hexcone seen\n"
                    "from beside it. Without options, opens the window.\n"
@@ -171,6 +180,8 @@ QString Usage() {
                    "  --scale N      the picture N times larger (1 to %1), each of its\n"
                    "                 pixels an N x N block: for slides\n"
                    "  --paper PAPER  the page of a .pdf: a4 (the default) or letter\n"
+                   "  --colour C     mark where colour C lies, as Find a colour does (#RRGGBB,\n"
+                   "                 R G B or a name), and say so on a handout\n"
                    "  --solid SOLID  export a colour model's own solid instead: hsv (the\n"
                    "                 hexcone), hls (the double hexcone) or rgb (the cube)\n"
                    "  -h, --help     print this help and exit\n"

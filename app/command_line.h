@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "picture/colour_names.h"
 #include "picture/faces.h"
 #include "render/solid.h"
 
@@ -22,6 +23,7 @@ struct CommandLine {
     int scale = 1;                                                 // each picture pixel a scale x scale block
     QPageSize::PageSizeId paper = QPageSize::A4;                   // a handout's page
     std::optional<render::SolidView> solid;                        // a solid instead of the window's picture
+    std::optional<picture::Rgb> colour;                            // a colour found, marked on the picture
 };
 
 // The view of a solid that --solid gives without the other view options:

@@ -6,6 +6,10 @@
 #include "gui/translations.h"
 #include "picture/language.h"
 #include "picture/solid_words.h"
+#include "render/solid.h"
+
+#include <string>
+#include <vector>
 #include "ui/handout.h"
 #include "ui/hsv_form.h"
 #include "ui/picture_file.h"
@@ -16,10 +20,17 @@ int ExportPicture(const CommandLine& command) {
     Application->Initialize();
     QImage shown;
     QString line;
+    const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
+    std::vector<QPoint> marks;
     if (command.solid) {
         shown = SolidPicture(*command.solid);
-        line = QString::fromStdString(
-            picture::SolidViewWords(*command.solid, picture::LanguageFromTags(translations::LanguageTag().toStdString())));
+        std::string words = picture::SolidViewWords(*command.solid, language);
+        if (const std::optional<picture::Rgb> colour = command.colour) {
+            const auto point = render::SolidPointOf(*command.solid, colour->r, colour->g, colour->b);
+            if (point && point->inView) marks.emplace_back(point->x, point->y);
+            words += "\n" + picture::SolidFoundWords(*command.solid, colour->r, colour->g, colour->b, language);
+        }
+        line = QString::fromStdString(words);
     } else {
         Application->CreateForm(HSV);
         // The window's own commands, as a user would give them.
@@ -27,7 +38,15 @@ int ExportPicture(const CommandLine& command) {
         HSV->Button1->click();
         shown = HSV->Picture();
         line = HSV->PrintedFaceLine();
+        if (command.colour) {
+            // Marked as Find a colour marks it, and said under a handout's picture.
+            const picture::Diagrams::Found found = HSV->Diagrams().Find(*command.colour);
+            marks.emplace_back(found.plan.x, found.plan.y);
+            if (found.side.HasMark()) marks.emplace_back(found.side.x, found.side.y);
+            line += "\n" + QString::fromStdString(found.words);
+        }
     }
+    if (!marks.empty()) shown = WithMarks(shown, marks);
     const bool toOutput = command.file == "-";
     QString reason;
     if (command.format == "PDF") {

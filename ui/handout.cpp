@@ -61,15 +61,19 @@ bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const QStrin
     painter.setFont(LineFont());
     const QFontMetrics metrics = painter.fontMetrics();
     const int gap = metrics.height();
-    const int room = device.height() - gap - 2 * metrics.height();
-    const int block = std::max(1, std::min(device.width() / picture.width(), room / picture.height()));
+    // The words under the picture, at least two lines' room, as many as they take.
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int blockForWidth = std::max(1, device.width() / picture.width());
+    const int textHeight = std::max(2 * metrics.height(),
+                                    painter.boundingRect(QRect(0, 0, picture.width() * blockForWidth, device.height()), kFlags, faceLine).height());
+    const int room = device.height() - gap - textHeight;
+    const int block = std::max(1, std::min(blockForWidth, room / picture.height()));
     const QImage shown = Enlarged(picture, block);
     // Painted one image pixel to one device dot: the PDF holds the
     // enlarged picture as it is, and nothing resamples it.
     const int left = (device.width() - shown.width()) / 2;
     painter.drawImage(QPoint(left, 0), shown);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(left, shown.height() + gap, shown.width(), 2 * metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, faceLine);
+    painter.drawText(QRect(left, shown.height() + gap, shown.width(), device.height() - shown.height() - gap), kFlags, faceLine);
     return painter.end();
 }

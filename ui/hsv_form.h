@@ -67,6 +67,8 @@ public:
     QString PrintedFaceLine() const;
     // The face button that chooses face.
     TButton* FaceButton(const picture::FaceChoice& face) const;
+    // What the last Draw painted, and what it says of a colour.
+    const picture::Diagrams& Diagrams() const { return FDiagrams; }
     // "Colour solids": the models' own solids in a window beside this one,
     // made when first asked for.
     SolidsWindow* Solids();

@@ -1,5 +1,9 @@
 #include "ui/picture_file.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -79,4 +83,15 @@ QString WritePicture(const QImage& image, std::FILE* stream, const QByteArray& f
     if (written != static_cast<std::size_t>(bytes.size()) || std::fflush(stream) != 0)
         return QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
     return {};
+}
+
+QImage WithMarks(const QImage& image, const std::vector<QPoint>& marks) {
+    QImage marked = image.convertToFormat(QImage::Format_RGB32);
+    for (const QPoint& p : marks)
+        for (const auto& [radius, colour] : {std::pair{6, 0xFFFFFFFFu}, std::pair{5, 0xFF000000u}, std::pair{4, 0xFFFFFFFFu}})
+            for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+                for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+                    if (std::max(std::abs(x - p.x()), std::abs(y - p.y())) == radius && marked.rect().contains(x, y))
+                        marked.setPixel(x, y, colour);
+    return marked;
 }

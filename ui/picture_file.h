@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QPoint>
 #include <QStringList>
+
+#include <vector>
 
 #include <cstdio>
 
@@ -15,6 +18,11 @@ QByteArray PictureFormatFor(const QString& path);
 // The picture scale times larger, each of its pixels a scale x scale block
 // (nearest neighbour: no pixel is a blend).
 QImage Enlarged(const QImage& image, int scale);
+
+// The picture with the marks of a colour found over these pixels, as the
+// window shows them: square rings of white, black and white 4, 5 and 6
+// pixels out; every other pixel as it was.
+QImage WithMarks(const QImage& image, const std::vector<QPoint>& marks);
 
 // Writes bytes to path atomically: the file appears complete or not at all,
 // and a file already there is replaced only by a complete one. Returns why

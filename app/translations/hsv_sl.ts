@@ -79,7 +79,11 @@
         <translation>--hue-section sprejme odtenek v stopinjah, ne „%1“.</translation>
     </message>
     <message>
-        <source>Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]]
+        <source>--colour: %1</source>
+        <translation>--colour: %1</translation>
+    </message>
+    <message>
+        <source>Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]]
 
 Draws the HSV hexcone seen from above and the HLS double hexcone seen
 from beside it. Without options, opens the window.
@@ -94,6 +98,8 @@ Options:
   --scale N      the picture N times larger (1 to %1), each of its
                  pixels an N x N block: for slides
   --paper PAPER  the page of a .pdf: a4 (the default) or letter
+  --colour C     mark where colour C lies, as Find a colour does (#RRGGBB,
+                 R G B or a name), and say so on a handout
   --solid SOLID  export a colour model&apos;s own solid instead: hsv (the
                  hexcone), hls (the double hexcone) or rgb (the cube)
   -h, --help     print this help and exit
@@ -109,7 +115,7 @@ The view of a solid (VIEW):
                  take away the half between hues H + 180 and H + 360,
                  showing hues H and H + 180 on the cut face
 </source>
-        <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]]
+        <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]]
 
 Nariše šeststrano piramido HSV od zgoraj in dvojno šeststrano piramido
 HLS s strani. Brez možnosti odpre okno.
@@ -125,6 +131,8 @@ Možnosti:
                      blok N x N: za prosojnice
   --paper VELIKOST   velikost strani datoteke .pdf: a4 (privzeto) ali
                      letter
+  --colour BARVA     označi, kje leži BARVA, kot to stori Poišči barvo
+                     (#RRGGBB, R G B ali ime), in to pove na izročku
   --solid TELO       namesto tega zapiše telo barvnega modela: hsv
                      (šeststrana piramida), hls (dvojna šeststrana
                      piramida) ali rgb (kocka)

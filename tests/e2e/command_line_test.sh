@@ -75,6 +75,8 @@ mistakes=(
     "--export picture.png --cut 0.5|a cut without --solid"
     "--export picture.png --solid hsv --face RYGC|a front face for a solid"
     "--solid hsv|a solid without an export"
+    "--export picture.png --colour blurple|a colour that is none"
+    "--colour orange|a colour without an export"
 )
 for mistake in "${mistakes[@]}"; do
     IFS='|' read -r arguments why <<<"$mistake"
@@ -251,6 +253,30 @@ else
     fail "a solid's handout in Slovene: status $status, text: $(pdftotext "$file" - 2>&1)"
 fi
 
+# A colour found, for slides and handouts: marked where Find a colour marks
+# it, every other pixel exact, at every scale; its words on the handout.
+marked=("orange|1|MRYG|30|210,80 416,152" "#4080C0|2|GCBM|210|54,190 400,152" "255 0 0|4|MRYG|30|235,152 343,152")
+for entry in "${marked[@]}"; do
+    IFS='|' read -r colour scale face hue marks <<<"$entry"
+    file=$work/marked.png
+    run --export "$file" --face "$face" --colour "$colour" --scale "$scale"
+    if [[ $status -eq 0 && -z $err ]] \
+        && QT_QPA_PLATFORM=offscreen "$check" --file "$file" --face "$hue" --marks "$marks" --scale "$scale" >/dev/null; then
+        pass "--colour $colour on face $face at $scale x: its marks at $marks, every other pixel the picture's"
+    else
+        fail "--colour $colour on face $face at $scale x: status $status, stderr: $err"
+    fi
+done
+file=$work/marked.pdf
+run --export "$file" --colour "#804020"
+words=$(pdftotext "$file" - 2>/dev/null | tr '\n' ' ' | tr -s ' ')
+if [[ $status -eq 0 && $words == *"Tloris: H 20.00°, S 0.7500, V 0.5020, at pixel (201, 123): inside the hexcone itself"* \
+      && $words == *"front face, where it paints S as the distance from the axis over 115: S 0.5475."* ]]; then
+    pass "a handout with --colour says, under the face's line, where the colour lies, in full"
+else
+    fail "a handout with --colour: status $status, text: $words"
+fi
+
 # Every face, and the default, pixel for pixel.
 exports=("|30" "MRYG|30" "RYGC|90" "YGCB|150" "GCBM|210" "CBMR|270" "BMRY|330")
 for entry in "${exports[@]}"; do
@@ -318,12 +344,12 @@ fi
 slovene_mistake=$'hsv: Neznana ploskev \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).\nZa ve\u010d podatkov poskusite \'hsv --help\'.'
 english_mistake=$'hsv: Unknown face \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).\nTry \'hsv --help\' for more information.'
 languages=(
-    "LANG=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]];slovene_mistake"
-    "LANG=C.UTF-8 LC_MESSAGES=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]];slovene_mistake"
-    "LANG=C.UTF-8 LANGUAGE=de:sl;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--scale N | --paper VELIKOST]];slovene_mistake"
-    "LANG=sl_SI.UTF-8 LANGUAGE=en:sl;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]];english_mistake"
-    "LANG=de_DE.UTF-8;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]];english_mistake"
-    "LANG=C;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]];slovene_mistake"
+    "LANG=C.UTF-8 LC_MESSAGES=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]];slovene_mistake"
+    "LANG=C.UTF-8 LANGUAGE=de:sl;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]];slovene_mistake"
+    "LANG=sl_SI.UTF-8 LANGUAGE=en:sl;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=de_DE.UTF-8;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]];english_mistake"
+    "LANG=C;Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]];english_mistake"
 )
 for language in "${languages[@]}"; do
     IFS=';' read -r environment usage mistake_of <<<"$language"
