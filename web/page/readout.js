@@ -7,6 +7,29 @@
 (function (page) {
   const margin = 4;  // CSS px kept between the box and the window's edges
 
+  // A square ring distance device pixels out from a picture pixel's
+  // zoom x zoom block, on a canvas of device pixels.
+  page.squareRing = function squareRing(context, pixel, zoom, distance, colour, thickness) {
+    const x = pixel.x * zoom - distance - thickness;
+    const y = pixel.y * zoom - distance - thickness;
+    const size = zoom + 2 * (distance + thickness);
+    context.fillStyle = colour;
+    context.fillRect(x, y, size, thickness);
+    context.fillRect(x, y + size - thickness, size, thickness);
+    context.fillRect(x, y, thickness, size);
+    context.fillRect(x + size - thickness, y, thickness, size);
+  };
+
+  // A found colour's mark: white, black and white rings about 5 to 7 CSS px
+  // out, larger than the probe's ring.
+  page.paintMark = function paintMark(context, pixel, zoom, ratio) {
+    const thickness = Math.max(1, Math.round(ratio));
+    const inner = Math.max(4, Math.round(5 * ratio));
+    page.squareRing(context, pixel, zoom, inner + 2 * thickness, "#fff", thickness);
+    page.squareRing(context, pixel, zoom, inner + thickness, "#000", thickness);
+    page.squareRing(context, pixel, zoom, inner, "#fff", thickness);
+  };
+
   page.makeReadout = function makeReadout({ box, drawing, marks, core, isDrawn }) {
     const context = marks.getContext("2d");
     let ringed = null;  // the picture pixel the ring is on
@@ -18,33 +41,13 @@
     // A found colour's marks and the probe's ring, over the picture.
     function paintRing() {
       context.clearRect(0, 0, marks.width, marks.height);
-      const thickness = Math.max(1, Math.round(ratio));
-      for (const pixel of linked ? [...found, linked] : found) {
-        // White, black and white, about 5 to 7 CSS px out: larger than the ring.
-        const inner = Math.max(4, Math.round(5 * ratio));
-        square(pixel, inner + 2 * thickness, "#fff", thickness);
-        square(pixel, inner + thickness, "#000", thickness);
-        square(pixel, inner, "#fff", thickness);
-      }
+      for (const pixel of linked ? [...found, linked] : found) page.paintMark(context, pixel, zoom, ratio);
       if (!ringed) return;
       // Rings around the pixel's k x k block, about 3 and 4 CSS px out.
+      const thickness = Math.max(1, Math.round(ratio));
       const inner = Math.max(2, Math.round(2.5 * ratio));
-      square(ringed, inner + thickness, "#fff", thickness);
-      square(ringed, inner, "#000", thickness);
-    }
-
-    // A square ring distance device pixels out from the pixel's block.
-    function square(pixel, distance, colour, thickness) {
-      const left = pixel.x * zoom;
-      const top = pixel.y * zoom;
-      const x = left - distance - thickness;
-      const y = top - distance - thickness;
-      const size = zoom + 2 * (distance + thickness);
-      context.fillStyle = colour;
-      context.fillRect(x, y, size, thickness);
-      context.fillRect(x, y + size - thickness, size, thickness);
-      context.fillRect(x, y, thickness, size);
-      context.fillRect(x + size - thickness, y, thickness, size);
+      page.squareRing(context, ringed, zoom, inner + thickness, "#fff", thickness);
+      page.squareRing(context, ringed, zoom, inner, "#000", thickness);
     }
 
     // Places the box by a point in the drawing area (CSS px), in one of

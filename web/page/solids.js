@@ -183,21 +183,10 @@
       set({ azimuth: view.azimuth + turns[0], elevation: view.elevation + turns[1] });
     });
 
-    // The found colour's mark: rings of white, black and white, as the diagrams' are.
+    // The found colour's mark, as the diagrams' are.
     function paintMarks() {
       marksContext.clearRect(0, 0, marks.width, marks.height);
-      if (!mark || mark === "hidden") return;
-      const thickness = Math.max(1, Math.round(ratio));
-      const inner = Math.max(4, Math.round(5 * ratio));
-      for (const [distance, colour] of [[inner + 2 * thickness, "#fff"], [inner + thickness, "#000"], [inner, "#fff"]]) {
-        const left = mark.x * zoom - distance - thickness, top = mark.y * zoom - distance - thickness;
-        const side = zoom + 2 * (distance + thickness);
-        marksContext.fillStyle = colour;
-        marksContext.fillRect(left, top, side, thickness);
-        marksContext.fillRect(left, top + side - thickness, side, thickness);
-        marksContext.fillRect(left, top, thickness, side);
-        marksContext.fillRect(left + side - thickness, top, thickness, side);
-      }
+      if (mark && mark !== "hidden") page.paintMark(marksContext, mark, zoom, ratio);
     }
 
     // Each picture pixel a whole block of zoom x zoom device pixels, as the diagrams' are.
