@@ -32,8 +32,11 @@ FindColourDialog::FindColourDialog(QWidget* parent, picture::Language language) 
     message_ = new QLabel(this);
     message_->setWordWrap(true);
     message_->setMinimumWidth(message_->fontMetrics().averageCharWidth() * 48);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    // Both buttons in the program's words: Qt's own catalogue leaves Cancel
+    // untranslated in some languages, beside a translated Find.
+    auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("Find"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(message_);

@@ -188,6 +188,10 @@ Pogled na telo (POGLED):
         <source>Find</source>
         <translation>Poišči</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Prekliči</translation>
+    </message>
 </context>
 <context>
     <name>Main</name>

@@ -801,6 +801,9 @@ def slovene_test():
     said = wait_for(lambda: next((d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL
                                   and d.name.startswith("Barvo vnesite kot #RRGGBB")), None)) if dialog else None
     check(said is not None, "a colour that is none is answered in Slovene", repr(said))
+    buttons = sorted(d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON) if dialog else []
+    check(buttons == ["Izberi \u2026", "Poi\u0161\u010di", "Prekli\u010di"],
+          "the dialog's buttons all in Slovene: no English Cancel beside Poi\u0161\u010di", repr(buttons))
     hsv.key("Escape")
 
     # The probe's words.
