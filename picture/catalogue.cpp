@@ -245,6 +245,12 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::DegreesTwo, "%1 degrees", "%1 stopinji"},
     {Word::DegreesFew, "%1 degrees", "%1 stopinje"},
     {Word::DegreesOther, "%1 degrees", "%1 stopinj"},
+    {Word::PointedOnTheSolid,
+     "The colour under the pointer is in view on the solid %1.",
+     "Barva pod kazalcem je na telesu vidna %1."},
+    {Word::PointedHidden,
+     "The colour under the pointer is hidden on the solid.",
+     "Barva pod kazalcem je na telesu skrita."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

@@ -77,6 +77,14 @@ std::string SolidFoundWords(const render::SolidView& view, std::uint8_t red, std
                {Say(Word::AtPixel, language, {std::to_string(point->x), std::to_string(point->y)})});
 }
 
+std::string SolidPointedWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                              Language language) {
+    const std::optional<render::SolidPoint> point = render::SolidPointOf(view, red, green, blue);
+    if (!point || !point->inView) return std::string(Text(Word::PointedHidden, language));
+    return Say(Word::PointedOnTheSolid, language,
+               {Say(Word::AtPixel, language, {std::to_string(point->x), std::to_string(point->y)})});
+}
+
 std::string SolidViewWords(const render::SolidView& view, Language language) {
     const Word solid = view.solid == render::Solid::Hexcone         ? Word::SolidHexcone
                        : view.solid == render::Solid::DoubleHexcone ? Word::SolidDoubleHexcone

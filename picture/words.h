@@ -101,6 +101,8 @@ enum class Word {
     DegreesTwo,              // Slovene: 2, 102, ...
     DegreesFew,              // Slovene: 3, 4, 103, 104, ...
     DegreesOther,            // every other number
+    PointedOnTheSolid,       // %1 AtPixel
+    PointedHidden,
     Count
 };
 

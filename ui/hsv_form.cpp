@@ -74,6 +74,8 @@ void Describe(QWidget* control, const QString& name, const QString& description)
 
 THSV::THSV() {
     SetCaption("HSV");
+    // The readout's tool tips also while the solids' window has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     FLanguage = picture::LanguageFromTags(translations::LanguageTag().toStdString());
     SetBounds(43, 229, 751, 411);
     const auto handler = [this](void (THSV::*method)(TObject*)) {
@@ -289,6 +291,15 @@ void THSV::ShowLinked(std::optional<QPoint> pixel) {
         if (const auto linked = FDiagrams.LinkedAt(pixel->x(), pixel->y()); linked && linked->mark)
             FLinkedMark = QPoint((*linked->mark)[0], (*linked->mark)[1]);
     ShowMarks();
+    // The solid marks the pixel's colour too, where it shows it.
+    if (FSolids) {
+        std::optional<picture::Rgb> colour;
+        if (pixel) {
+            const colour::TColor c = Image->Canvas().Pixel(pixel->x(), pixel->y());
+            colour = picture::Rgb{colour::RedOf(c), colour::GreenOf(c), colour::BlueOf(c)};
+        }
+        FSolids->SetPointed(colour);
+    }
 }
 
 void THSV::ShowMarks() {

@@ -58,6 +58,8 @@ QSlider* Slider(Qt::Orientation orientation, int lowest, int highest) {
 
 SolidsWindow::SolidsWindow(QWidget* owner, picture::Language language) : QWidget(owner, Qt::Window), language_(language) {
     setWindowTitle(tr("Colour solids"));
+    // The readout's tool tips also while the main window has the focus.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     Build();
     draw_ = new QTimer(this);
     draw_->setSingleShot(true);
@@ -232,14 +234,23 @@ void SolidsWindow::SetFound(std::optional<picture::Rgb> colour) {
     Describe();
 }
 
+void SolidsWindow::SetPointed(std::optional<picture::Rgb> colour) {
+    if (colour == pointed_) return;
+    pointed_ = colour;
+    Describe();
+}
+
 void SolidsWindow::MarkFound() {
     std::vector<QPoint> marks;
     bool hidden = false;
-    if (found_) {
-        const auto point = render::SolidPointOf(view_, found_->r, found_->g, found_->b);
-        if (point && point->inView) marks.emplace_back(point->x, point->y);
-        hidden = marks.empty();
-    }
+    const auto markIfInView = [&](const picture::Rgb& colour) {
+        const auto point = render::SolidPointOf(view_, colour.r, colour.g, colour.b);
+        if (!point || !point->inView) return false;
+        marks.emplace_back(point->x, point->y);
+        return true;
+    };
+    if (found_) hidden = !markIfInView(*found_);
+    if (pointed_) markIfInView(*pointed_);
     picture_->SetMarks(std::move(marks));
     showIt_->setVisible(hidden);
 }
@@ -249,6 +260,7 @@ void SolidsWindow::MarkFound() {
 void SolidsWindow::Describe() {
     std::string words = picture::SolidViewWords(view_, language_);
     if (found_) words += "\n" + picture::SolidFoundWords(view_, found_->r, found_->g, found_->b, language_);
+    if (pointed_) words += "\n" + picture::SolidPointedWords(view_, pointed_->r, pointed_->g, pointed_->b, language_);
     const QString text = QString::fromStdString(words);
     words_->setText(text);
     if (picture_->accessibleDescription() != text) picture_->setAccessibleDescription(text);

@@ -39,6 +39,10 @@ public:
     // A colour found in the main window: marked on the solid where its point
     // is in view, with words saying where it is; nothing takes it away.
     void SetFound(std::optional<picture::Rgb> colour);
+    // The colour under the pointer (or the probe) in the main diagrams:
+    // marked on the solid where its point is in view, and said; nothing
+    // when no readout shows there.
+    void SetPointed(std::optional<picture::Rgb> colour);
     // Shows the window beside owner, never over it where the screen has room.
     void ShowBeside(const QWidget& owner);
     // Called with the colour of the solid's pixel whose readout shows, and
@@ -65,6 +69,7 @@ private:
     picture::Language language_;
     render::SolidView view_{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
     std::optional<picture::Rgb> found_;
+    std::optional<picture::Rgb> pointed_;
     TImage* picture_ = nullptr;
     QComboBox* model_ = nullptr;
     QSlider* turn_ = nullptr;

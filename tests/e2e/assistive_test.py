@@ -857,6 +857,24 @@ def solids_test():
 
     check(described("The HSV hexcone seen from hue 20\u00b0, 30\u00b0 above.") and shows("hsv 20 30 - -"),
           "it shows the hexcone from the default view, block for block the picture --export writes, and says so")
+    # A pixel of the diagrams under the pointer: its colour marked on the
+    # solid where it is in view, and said under the picture.
+    def shows_marked(view, mark):
+        return subprocess.run([CHECK, "--window", window, "--solid", view, "--scale", str(hsv.scale), "--marks",
+                               f"{mark[0]},{mark[1]}"], capture_output=True, text=True).returncode == 0
+
+    # (The readout's tip is wide: the solids' window moves below it.)
+    run("xdotool", "windowmove", "--sync", window, str(hsv.x + hsv.width + 20), str(hsv.y + 240))
+    hsv.point_at(150, 100)
+    wait_for(hsv.tool_tip, timeout=4)
+    said = wait_for(lambda: re.search(r"The colour under the pointer is in view on the solid at pixel \((\d+), (\d+)\)\.",
+                                      picture.description))
+    mark = (int(said.group(1)), int(said.group(2))) if said else None
+    check(mark is not None and wait_for(lambda: shows_marked("hsv 20 30 - -", mark)) is not None,
+          "the colour under the pointer in the plan view is marked on the solid, where the words say", picture.description)
+    run("xdotool", "mousemove", "--sync", "5", "5")
+    check(wait_for(lambda: "under the pointer" not in picture.description and shows("hsv 20 30 - -")) is not None,
+          "and the mark goes with the pointer")
     check(turn.getRole() == pyatspi.ROLE_SLIDER and turn.description == "20 degrees" and cut.description == "no cut",
           "the sliders are sliders, their values spoken in words", f"{turn.description!r}, {cut.description!r}")
 

@@ -149,6 +149,18 @@ std::optional<Options> Parse(int argc, char** argv) {
     return options;
 }
 
+// The found colour's marks over the picture (rings of white, black and
+// white 4, 5 and 6 pixels out), drawn here as the window should draw them.
+QImage WithMarks(QImage expected, const std::vector<QPoint>& marks) {
+    for (const QPoint& p : marks)
+        for (const auto& [radius, colour] : {std::pair{6, 0xFFFFFFu}, std::pair{5, 0x000000u}, std::pair{4, 0xFFFFFFu}})
+            for (int y = p.y() - radius; y <= p.y() + radius; ++y)
+                for (int x = p.x() - radius; x <= p.x() + radius; ++x)
+                    if (std::max(std::abs(x - p.x()), std::abs(y - p.y())) == radius && expected.rect().contains(x, y))
+                        expected.setPixel(x, y, 0xFF000000u | colour);
+    return expected;
+}
+
 QImage Expected(const Options& options) {
     if (options.solid) {
         render::PixelBuffer buffer(render::kSolidPictureSize, render::kSolidPictureSize);
@@ -156,16 +168,10 @@ QImage Expected(const Options& options) {
         QImage picture(buffer.Width(), buffer.Height(), QImage::Format_RGB32);
         for (int y = 0; y < buffer.Height(); ++y)
             for (int x = 0; x < buffer.Width(); ++x) picture.setPixel(x, y, buffer.Words()[y * buffer.Width() + x]);
-        return picture;
+        return WithMarks(picture, options.marks);
     }
-    QImage expected = testing_surface::ExpectedSurface(!options.blank, options.face).convertToFormat(QImage::Format_RGB32);
-    for (const QPoint& p : options.marks)
-        for (const auto& [radius, colour] : {std::pair{6, 0xFFFFFFu}, std::pair{5, 0x000000u}, std::pair{4, 0xFFFFFFu}})
-            for (int y = p.y() - radius; y <= p.y() + radius; ++y)
-                for (int x = p.x() - radius; x <= p.x() + radius; ++x)
-                    if (std::max(std::abs(x - p.x()), std::abs(y - p.y())) == radius && expected.rect().contains(x, y))
-                        expected.setPixel(x, y, 0xFF000000u | colour);
-    return expected;
+    return WithMarks(testing_surface::ExpectedSurface(!options.blank, options.face).convertToFormat(QImage::Format_RGB32),
+                     options.marks);
 }
 
 int Scaled(double scale, int logical) { return static_cast<int>(std::lround(logical * scale)); }
