@@ -91,15 +91,17 @@ double Reduced(double hue) {
 
 double Clamped(double x) { return std::clamp(x, 0.0, 1.0); }
 
+// From the bottom (black) to the top of the solid: V, L or the grey level 1.
+double HeightOf(Solid solid) {
+    return solid == Solid::Hexcone ? kHexconeHeight : solid == Solid::DoubleHexcone ? kDoubleHexconeHeight : kCubeHeight;
+}
+
 class Camera {
 public:
     explicit Camera(const SolidView& view) : view_(view) {
         AddSolid();
         if (view.cut) {
-            const double top = view.solid == Solid::Hexcone         ? kHexconeHeight
-                               : view.solid == Solid::DoubleHexcone ? kDoubleHexconeHeight
-                                                                    : kCubeHeight;
-            Add({{0, 0, 1}, *view.cut * top, SolidPart::LevelCut});
+            Add({{0, 0, 1}, *view.cut * HeightOf(view.solid), SolidPart::LevelCut});
         }
         if (view.hueSection) {
             section_ = Reduced(*view.hueSection);
@@ -107,9 +109,7 @@ public:
             // Kept: the half towards hue section + 90.
             Add({{sectionDirection_.y, -sectionDirection_.x, 0}, 0, SolidPart::HueSection});
         }
-        const double height = view.solid == Solid::Hexcone         ? kHexconeHeight
-                              : view.solid == Solid::DoubleHexcone ? kDoubleHexconeHeight
-                                                                   : kCubeHeight;
+        const double height = HeightOf(view.solid);
         centre_ = {0, 0, height / 2};
         const double corner = view.solid == Solid::Cube ? kRadius * std::sqrt(1.5) * std::sqrt(3.0) / 2
                                                         : std::sqrt(kRadius * kRadius + height * height / 4);
@@ -152,7 +152,13 @@ public:
         return row;
     }
 
-    std::optional<SolidSample> At(const Row& row, int x) const {
+    // Where the pixel's ray meets the solid: how far along it, and on which
+    // of the planes it enters. Nothing where it misses.
+    struct Hit {
+        double enter;
+        int entered;
+    };
+    std::optional<Hit> HitAt(const Row& row, int x) const {
         // The pixel's centre, from the picture's centre: right and up.
         const double across = x + 0.5 - kSolidPictureSize / 2;
         const double upwards = row.upwards;
@@ -173,35 +179,32 @@ public:
             leave = t < leave ? t : leave;
         }
         if (entered_ == 0 || enter > leave) return std::nullopt;
+        return Hit{enter, entered};
+    }
+
+    std::optional<SolidSample> At(const Row& row, int x) const {
+        const std::optional<Hit> hit = HitAt(row, x);
+        if (!hit) return std::nullopt;
+        const double across = x + 0.5 - kSolidPictureSize / 2, upwards = row.upwards, enter = hit->enter;
         const Vector point{centre_.x + across * right_.x + upwards * up_.x + enter * direction_.x,
                            centre_.y + across * right_.y + upwards * up_.y + enter * direction_.y,
                            centre_.z + across * right_.z + upwards * up_.z + enter * direction_.z};
-        return SampleAt(point, planes_[entering_[entered].plane]);
+        return SampleAt(point, planes_[entering_[hit->entered].plane]);
     }
 
-    // Where a point of the model's space shows: its pixel, and how far
-    // along that pixel's ray it lies (as the rays' t measures it).
+    // The pixel where a point of the model's space shows.
     struct Projected {
         int x;
         int y;
-        double depth;
     };
     Projected Project(const Vector& p) const {
         const Vector q{p.x - centre_.x, p.y - centre_.y, p.z - centre_.z};
         const double across = Dot(q, right_), upwards = Dot(q, up_);
         return {static_cast<int>(std::floor(across + kSolidPictureSize / 2)),
-                static_cast<int>(std::floor(kSolidPictureSize / 2 - upwards)), Dot(q, direction_)};
+                static_cast<int>(std::floor(kSolidPictureSize / 2 - upwards))};
     }
-    // How far along the pixel's ray it meets the solid, or nothing.
-    std::optional<double> DepthAt(int x, int y) const {
-        const Row row = RowAt(y);
-        const double across = x + 0.5 - kSolidPictureSize / 2;
-        if (!At(row, x)) return std::nullopt;
-        double enter = -INFINITY;
-        for (int k = 0; k < entered_; ++k)
-            enter = std::max(enter, (row.entering[k] - across * entering_[k].across) * entering_[k].reciprocal);
-        return enter;
-    }
+    // Whether the pixel shows the solid.
+    bool Shows(int x, int y) const { return HitAt(RowAt(y), x).has_value(); }
     // Whether the point lies on a plane of the view that faces the viewer,
     // turned at least 15 degrees towards them: a face seen nearly edge on
     // shows its points too thinly to be seen.
@@ -352,7 +355,7 @@ std::optional<SolidPoint> SolidPointOf(const SolidView& view, std::uint8_t red, 
     std::optional<SolidPoint> nearest;
     for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
         const int x = at.x + dx, y = at.y + dy;
-        if (x < 0 || y < 0 || x >= kSolidPictureSize || y >= kSolidPictureSize || !camera.DepthAt(x, y)) continue;
+        if (x < 0 || y < 0 || x >= kSolidPictureSize || y >= kSolidPictureSize || !camera.Shows(x, y)) continue;
         nearest = SolidPoint{x, y, inView};
         break;
     }
