@@ -221,15 +221,14 @@
     return {
       rezoom,
       // The colour found in the page's field (its text), or null.
+      // Both say their words, and mark, with the next frame's picture.
       setFound(text) {
         core.solidFind(text ?? "");
-        core.drawSolid(view);
-        describe();
+        schedule();
       },
       relabel() {
         showControls();
-        core.drawSolid(view);
-        describe();
+        schedule();
         read(null);
       },
     };
