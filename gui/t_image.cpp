@@ -1,5 +1,6 @@
 #include "gui/t_image.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,6 +59,13 @@ void TImage::ShowHint(QPoint pixel, QPoint global) {
     else
         QToolTip::showText(global, text, this);
     if (OnHint) OnHint(text.isEmpty() ? std::nullopt : std::optional(pixel));
+}
+
+void TImage::RefreshHint() {
+    if (probe_)
+        ShowHint(*probe_, mapToGlobal(*probe_ + QPoint(4, 4)));
+    else if (underMouse() && QToolTip::isVisible() && rect().contains(pointerPixel_))
+        ShowHint(pointerPixel_, QCursor::pos());
 }
 
 // Qt takes the pointer's tip away as the pointer leaves; the probe's stays.

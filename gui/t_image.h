@@ -33,6 +33,9 @@ public:
     // rows and columns. Losing the focus takes the probe away.
     void EnableProbe(QPoint home);
     std::optional<QPoint> Probe() const { return probe_; }
+    // Shows the hint again for what the picture now holds: at the probe, or
+    // at the pointer while its tip shows.
+    void RefreshHint();
     // Called whenever the probe moves, appears or goes (with nothing).
     std::function<void(std::optional<QPoint> probe)> OnProbe;
     // Called with the pixel whose hint shows (under the pointer or at the

@@ -251,6 +251,13 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::PointedHidden,
      "The colour under the pointer is hidden on the solid.",
      "Barva pod kazalcem je na telesu skrita."},
+    {Word::SolidKeys,
+     "Drag the solid or press the arrow keys to turn it, by 15\u00B0 with Shift. Home puts a probe on the "
+     "middle of the picture; Ctrl with the arrow keys moves it, by ten pixels with Shift, and the probe says "
+     "what is under it.",
+     "Telo zasukate, \u010De ga povle\u010Dete ali pritisnete smerne tipke, s tipko Shift za 15\u00B0. Tipka "
+     "Home postavi sondo na sredino slike; tipka Ctrl s smernimi tipkami jo premika, s tipko Shift za deset "
+     "pikslov, sonda pa pove, kaj je pod njo."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

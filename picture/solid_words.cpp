@@ -68,6 +68,12 @@ std::string SolidReadout(const render::SolidView& view, int x, int y, Language l
     return first + "\n" + ColourWords(sample->colour, language);
 }
 
+std::string SolidProbeReadout(const render::SolidView& view, int x, int y, Language language) {
+    std::string readout = SolidReadout(view, x, y, language);
+    if (readout.empty()) readout = Say(Word::Background, language, {std::to_string(x), std::to_string(y)});
+    return readout;
+}
+
 std::string SolidFoundWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                             Language language) {
     const std::optional<render::SolidPoint> point = render::SolidPointOf(view, red, green, blue);

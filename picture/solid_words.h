@@ -18,6 +18,10 @@ std::string SolidViewWords(const render::SolidView& view, Language language);
 // background.
 std::string SolidReadout(const render::SolidView& view, int x, int y, Language language);
 
+// What the keyboard probe on pixel (x, y) says: the readout, or over the
+// background where it is.
+std::string SolidProbeReadout(const render::SolidView& view, int x, int y, Language language);
+
 // Whether the colour under the pointer in the diagrams is in view on the
 // solid, and where.
 std::string SolidPointedWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,

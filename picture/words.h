@@ -103,6 +103,7 @@ enum class Word {
     DegreesOther,            // every other number
     PointedOnTheSolid,       // %1 AtPixel
     PointedHidden,
+    SolidKeys,
     Count
 };
 

@@ -28,6 +28,7 @@
 #include "gui/announcer.h"
 #include "gui/t_bitmap.h"
 #include "gui/t_image.h"
+#include "picture/diagrams.h"
 #include "picture/solid_words.h"
 #include "picture/words.h"
 #include "ui/picture_file.h"
@@ -80,8 +81,11 @@ void SolidsWindow::Build() {
     blank.SetHeight(render::kSolidPictureSize);
     picture_->Picture().SetGraphic(blank);
     picture_->setFixedSize(render::kSolidPictureSize, render::kSolidPictureSize);
+    // The arrow keys turn the solid; with Ctrl they move the probe.
+    picture_->EnableProbe(QPoint(render::kSolidPictureSize / 2, render::kSolidPictureSize / 2));
     picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->installEventFilter(this);
+    picture_->OnProbe = [this](std::optional<QPoint> probe) { DescribeProbe(probe, true); };
     picture_->setAccessibleName(tr("Colour solid"));
     picture_->PixelHint = [this](QPoint pixel) {
         return QString::fromStdString(picture::SolidReadout(view_, pixel.x(), pixel.y(), language_));
@@ -124,6 +128,8 @@ void SolidsWindow::Build() {
     words_->setWordWrap(true);
     words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     words_->setMinimumHeight(words_->fontMetrics().lineSpacing() * 4);
+    auto* keys = new QLabel(QString::fromStdString(std::string(picture::Text(picture::Word::SolidKeys, language_))));
+    keys->setWordWrap(true);
     announcer_ = new Announcer(this);
 
     auto* form = new QFormLayout;
@@ -148,6 +154,7 @@ void SolidsWindow::Build() {
     controls->addStretch(1);
     grid->addLayout(controls, 0, 2);
     grid->addWidget(words_, 1, 0, 1, 3);
+    grid->addWidget(keys, 2, 0, 1, 3);
     for (QWidget* label : {form->labelForField(model_), form->labelForField(turn_), form->labelForField(tilt_)})
         if (auto* text = qobject_cast<QLabel*>(label)) text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     turn_->setAccessibleName(tr("Turn"));
@@ -226,6 +233,18 @@ void SolidsWindow::ShowControls() {
 void SolidsWindow::Draw() {
     render::DrawSolid(picture_->Canvas(), view_);
     MarkFound();
+    // The probe and the pointer's tip stay where they are and say what now lies there.
+    picture_->RefreshHint();
+    if (picture_->Probe()) DescribeProbe(picture_->Probe(), false);
+}
+
+// While the probe is out, the picture's description is its readout, and
+// each key that moves it is answered aloud.
+void SolidsWindow::DescribeProbe(std::optional<QPoint> probe, bool announce) {
+    if (!probe) return Describe();
+    const std::string readout = picture::SolidProbeReadout(view_, probe->x(), probe->y(), language_);
+    picture_->setAccessibleDescription(QString::fromStdString(readout));
+    if (announce) announcer_->Announce(QString::fromStdString(picture::OneLine(readout, language_)));
 }
 
 void SolidsWindow::SetFound(std::optional<picture::Rgb> colour) {
@@ -263,7 +282,7 @@ void SolidsWindow::Describe() {
     if (pointed_) words += "\n" + picture::SolidPointedWords(view_, pointed_->r, pointed_->g, pointed_->b, language_);
     const QString text = QString::fromStdString(words);
     words_->setText(text);
-    if (picture_->accessibleDescription() != text) picture_->setAccessibleDescription(text);
+    if (!picture_->Probe() && picture_->accessibleDescription() != text) picture_->setAccessibleDescription(text);
     MarkFound();
 }
 
@@ -290,6 +309,7 @@ bool SolidsWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: dragFrom_.reset(); break;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ControlModifier) break;  // the probe's
         const int step = key->modifiers() & Qt::ShiftModifier ? kLargeKeyStep : kKeyStep;
         switch (key->key()) {
         case Qt::Key_Left: Turn(view_.azimuth + step, view_.elevation); return true;

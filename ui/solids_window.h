@@ -24,7 +24,8 @@ class TImage;
 // picture pixel a whole block, as the main picture is) and its controls:
 // the model, the turn and the tilt, a level cut and a hue section, and
 // three views at a press. Dragging the picture turns it, as do the arrow
-// keys on it; the controls follow. A change only records the view wanted:
+// keys on it; the controls follow. Home and Ctrl with the arrows move a
+// probe over it, which says what is under it. A change only records the view wanted:
 // the picture is drawn once the events waiting have been handled, so that
 // a drag draws at most once for each turn of the event loop, never a queue
 // of stale views. Escape or closing hides the window, which opens again as
@@ -61,6 +62,7 @@ private:
     void Draw();
     void ShowControls();
     void Describe();
+    void DescribeProbe(std::optional<QPoint> probe, bool announce);
     void MarkFound();
     void Turn(double azimuth, double elevation);
     void CopyPicture();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "colour/colour.h"
 #include "picture/descriptions.h"
 #include "picture/diagrams.h"
 #include "picture/colour_place.h"
@@ -64,6 +65,7 @@ struct Solids {
     render::PixelBuffer surface{render::kSolidPictureSize, render::kSolidPictureSize};
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(render::kSolidPictureSize * render::kSolidPictureSize * 4);
     std::optional<picture::Rgb> found;
+    std::optional<picture::Rgb> pointed;  // the colour under the pointer in the diagrams
 };
 
 Solids& TheSolids() {
@@ -230,12 +232,55 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_solid_words() {
     std::string words = picture::SolidViewWords(solids.view, ThePage().language);
     if (solids.found)
         words += "\n" + picture::SolidFoundWords(solids.view, solids.found->r, solids.found->g, solids.found->b, ThePage().language);
+    if (solids.pointed)
+        words += "\n" + picture::SolidPointedWords(solids.view, solids.pointed->r, solids.pointed->g, solids.pointed->b,
+                                                   ThePage().language);
     return Keep(std::move(words));
 }
 
 // What pixel (x, y) of the view shows, two lines; "" over the background.
 EMSCRIPTEN_KEEPALIVE const char* hsv_solid_readout(int x, int y) {
     return Keep(picture::SolidReadout(TheSolids().view, x, y, ThePage().language));
+}
+
+// How the keys and the pointer work the solid's picture.
+EMSCRIPTEN_KEEPALIVE const char* hsv_solid_keys() {
+    return Keep(std::string(picture::Text(picture::Word::SolidKeys, ThePage().language)));
+}
+
+// What the keyboard probe on pixel (x, y) of the view says.
+EMSCRIPTEN_KEEPALIVE const char* hsv_solid_probe_readout(int x, int y) {
+    return Keep(picture::SolidProbeReadout(TheSolids().view, x, y, ThePage().language));
+}
+
+// Where the diagrams mark the colour of pixel (x, y) of the view on show:
+// mark k (0 in the plan view, 1 in the side view) as x * 65536 + y, or -1
+// for none (nothing drawn yet, the background, the side view not holding it).
+EMSCRIPTEN_KEEPALIVE int hsv_solid_pixel_mark(int x, int y, int k) {
+    const Page& page = ThePage();
+    if (!page.diagrams.DrawnFaceHue()) return -1;
+    const auto sample = render::SolidAt(TheSolids().view, x, y);
+    if (!sample) return -1;
+    const picture::Rgb colour{colour::RedOf(sample->colour), colour::GreenOf(sample->colour), colour::BlueOf(sample->colour)};
+    const picture::Diagrams::Found found = page.diagrams.Find(colour);
+    if (k == 0) return found.plan.x * 65536 + found.plan.y;
+    return k == 1 && found.side.HasMark() ? found.side.x * 65536 + found.side.y : -1;
+}
+
+// The colour of the diagrams' pixel (x, y) is the one pointed at on the
+// solid; a pixel no readout shows (or x < 0) points at none. Its mark in
+// the view on show as hsv_solid_found_mark gives the found colour's.
+EMSCRIPTEN_KEEPALIVE int hsv_solid_point(int x, int y) {
+    Page& page = ThePage();
+    Solids& solids = TheSolids();
+    solids.pointed.reset();
+    if (x >= 0 && y >= 0 && x < picture::kWidth && y < picture::kHeight && !page.diagrams.Readout(x, y).empty()) {
+        const colour::TColor c = page.surface.Pixel(x, y);
+        solids.pointed = picture::Rgb{colour::RedOf(c), colour::GreenOf(c), colour::BlueOf(c)};
+    }
+    if (!solids.pointed) return -2;
+    const auto point = render::SolidPointOf(solids.view, solids.pointed->r, solids.pointed->g, solids.pointed->b);
+    return point && point->inView ? point->x * 65536 + point->y : -1;
 }
 
 // The colour to mark on the solid, as the field takes it ("" or no colour

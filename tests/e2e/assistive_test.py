@@ -920,6 +920,41 @@ def solids_test():
     run("xdotool", "mousemove", "--sync", "5", "5")
     wait_for(lambda: hsv.tool_tip() is None)
 
+    # The keyboard probe: Home on the axis of the hexcone seen from above,
+    # Ctrl with Shift and an arrow ten pixels across its top face, S growing
+    # by equal steps, nothing turned; the plain arrows still tilt it, the
+    # probe saying what then lies under it.
+    section.queryAction().doAction(0)
+    cut.queryValue().currentValue = 100
+    hsv.press_in(frame, "From above")
+    wait_for(lambda: shows("hsv 270 90 - -"))
+    run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1", "mousemove", "--sync", "5", "5")
+
+    def probe_saturation(after=""):
+        said = wait_for(lambda: picture.description != after and re.match(r"^HSV hexcone: H [\d.]+\u00b0, S ([\d.]+), V 1, top face\n",
+                                                                           picture.description))
+        return (float(said.group(1)), picture.description) if said else (float("nan"), picture.description)
+
+    hsv.key("Home")
+    steps = [probe_saturation()]
+    for _ in range(4):
+        hsv.key("ctrl+shift+Right")
+        steps.append(probe_saturation(steps[-1][1]))
+    rises = [b[0] - a[0] for a, b in zip(steps, steps[1:])]
+    check(steps[0][0] < 0.01 and all(abs(r - rises[0]) < 0.002 and r > 0.05 for r in rises)
+          and turn.queryValue().currentValue == 270 and wait_for(hsv.tool_tip, timeout=4) is not None,
+          "Home puts a probe on the axis (S 0), Ctrl+Shift with an arrow moves it ten pixels, S growing by equal steps, "
+          "its tip showing and nothing turned", repr([s for s, _ in steps]))
+    hsv.key("Down")
+    check(wait_for(lambda: tilt.queryValue().currentValue == 85 and picture.description != steps[-1][1]
+                   and picture.description.startswith("HSV hexcone: ")) is not None,
+          "the plain arrow still tilts it, and the probe says what now lies under it", picture.description)
+    hsv.key("Tab")
+    check(described("The HSV hexcone seen from hue 270\u00b0, 85\u00b0 above."), "the probe goes with the focus", picture.description)
+    cut.queryValue().currentValue = 50
+    section.queryAction().doAction(0)
+    wait_for(lambda: shows("hsv 270 85 0.5 30"))
+
     # The views at a press.
     hsv.press_in(frame, "Along the grey diagonal")
     check(wait_for(lambda: shows("rgb 270 90 0.5 30")) is not None, "Along the grey diagonal shows the cube from above")

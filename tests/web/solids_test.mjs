@@ -2,14 +2,16 @@
 // view in the address, its canvas equal to what the native program's
 // --export writes for the view the address names, after each of a mouse's
 // drag, a finger's, the arrow keys, the controls and a reload; the address
-// updated in place; the readout; a colour found hidden and Show it; its
-// words in Slovene; and no request of its own.
+// updated in place; the readout; Save PNG and Copy; a colour found hidden
+// and Show it; its words in Slovene; no request of its own; the marks
+// between the solid and the diagrams; and the keyboard probe.
 //
 //   node solids_test.mjs SITE_DIR HSV
 //
 // HSV is the native program, run here for the view the address names.
 import { execFileSync } from "node:child_process";
-import { resolve } from "node:path";
+import { existsSync, readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { canvasPixels, check, decodePng, finish, launchChromium } from "./browser.mjs";
 
@@ -45,7 +47,120 @@ async function showsTheAddressedView(page) {
   return { same: differ === 0, search, detail: `${differ} pixels differ` };
 }
 
-const { browser, close } = await launchChromium();
+// The centre of the marks drawn on a marks canvas within a region of
+// picture pixels, as a picture pixel, or null where none is drawn.
+async function markCentre(page, id, region) {
+  return page.evaluate((id, { left, top, right, bottom }) => {
+    const marks = document.getElementById(id);
+    const k = marks.width / Number(document.getElementById(id === "marks" ? "picture" : "solid").width);
+    const data = marks.getContext("2d").getImageData(0, 0, marks.width, marks.height).data;
+    let count = 0, sx = 0, sy = 0;
+    for (let y = Math.floor(top * k); y < bottom * k; ++y)
+      for (let x = Math.floor(left * k); x < right * k; ++x)
+        if (data[(y * marks.width + x) * 4 + 3]) { ++count; sx += x; sy += y; }
+    return count ? { x: Math.round((sx / count + 0.5) / k - 0.5), y: Math.round((sy / count + 0.5) / k - 0.5), count } : null;
+  }, id, region);
+}
+const pixelOf = (pixels, width, { x, y }) => [...pixels.subarray((y * width + x) * 4, (y * width + x) * 4 + 3)];
+const near = (a, b, reach) => a.every((v, k) => Math.abs(v - b[k]) <= reach);
+
+// The page on the hexcone seen from straight above, in English.
+async function fromAbove() {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1366, height: 900 });
+  await page.goto(`${pageUrl}?lang=en&solid=hsv&azimuth=270&elevation=90`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
+  return page;
+}
+
+// After a Draw, the colour under the mouse on the solid (the hexcone from
+// above, its top face all at V 1) is marked in the plan view where that
+// view's pixel has nearly its colour; the colour under the mouse in the
+// plan view is marked on the solid where the solid's pixel has it; each
+// mark goes with the pointer.
+async function betweenSolidAndDiagrams() {
+  const page = await fromAbove();
+  await page.click("#draw");
+  const diagrams = await canvasPixels(page, "picture");
+  const solid = await canvasPixels(page, "solid");
+  const plan = { left: 0, top: 0, right: 240, bottom: 300 };
+  const whole = { left: 0, top: 0, right: SIZE, bottom: SIZE };
+
+  await page.evaluate(() => document.getElementById("solid").scrollIntoView());
+  const solidBox = await (await page.$("#solid")).boundingBox();
+  const shown = [];
+  for (const [dx, dy] of [[40, 0], [-25, 60], [0, -50]]) {
+    const pixel = { x: 170 + dx, y: 170 + dy };
+    await page.mouse.move(solidBox.x + ((pixel.x + 0.5) * solidBox.width) / SIZE, solidBox.y + ((pixel.y + 0.5) * solidBox.height) / SIZE);
+    await page.waitForFunction(() => !document.getElementById("solid-readout").hidden);
+    const mark = await markCentre(page, "marks", plan);
+    shown.push(mark && near(pixelOf(diagrams, 537, mark), pixelOf(solid, SIZE, pixel), 8));
+  }
+  await page.mouse.move(solidBox.x + solidBox.width / 2, solidBox.y + solidBox.height + 30);
+  await page.waitForFunction(() => document.getElementById("solid-readout").hidden);
+  check(shown.every(Boolean) && (await markCentre(page, "marks", plan)) === null,
+        "a pixel of the solid under the mouse marks its colour in the plan view, where its pixel has that colour; the mark goes with the pointer",
+        JSON.stringify(shown));
+
+  await page.evaluate(() => document.getElementById("picture").scrollIntoView());
+  const pictureBox = await (await page.$("#picture")).boundingBox();
+  const marked = [];
+  for (const pixel of [{ x: 150, y: 130 }, { x: 90, y: 200 }, { x: 120, y: 60 }]) {
+    await page.mouse.move(pictureBox.x + ((pixel.x + 0.5) * pictureBox.width) / 537, pictureBox.y + ((pixel.y + 0.5) * pictureBox.height) / 300);
+    await page.waitForFunction((x) => document.getElementById("readout").textContent.includes(`Tloris`)
+                               && document.getElementById("solid-words").textContent.includes("under the pointer"), {}, pixel.x);
+    const mark = await markCentre(page, "solid-marks", whole);
+    marked.push(mark && near(pixelOf(solid, SIZE, mark), pixelOf(diagrams, 537, pixel), 8));
+  }
+  const words = await page.$eval("#solid-words", (e) => e.textContent);
+  await page.mouse.move(pictureBox.x - 4, pictureBox.y + pictureBox.height + 40);
+  await page.waitForFunction(() => !document.getElementById("solid-words").textContent.includes("under the pointer"));
+  check(marked.every(Boolean) && /The colour under the pointer is in view on the solid at pixel \(\d+, \d+\)\./.test(words)
+        && (await markCentre(page, "solid-marks", whole)) === null,
+        "a pixel of the plan view under the mouse marks its colour on the solid, where its pixel has it, and says so; it goes with the pointer",
+        `${JSON.stringify(marked)} ${words}`);
+  await page.close();
+}
+
+// Home and Ctrl with the arrows move a probe over the solid, whose box
+// says what is under it; the plain arrows still turn it, the probe's box
+// saying what now lies there.
+async function keyboardProbe() {
+  const page = await fromAbove();
+  await page.focus("#solid");
+  await page.keyboard.press("Home");
+  const saturation = async () => Number((await page.$eval("#solid-readout", (e) => (e.hidden ? "" : e.textContent)))
+    .match(/S ([\d.]+)/)?.[1] ?? NaN);
+  const steps = [await saturation()];
+  await page.keyboard.down("Control");
+  await page.keyboard.down("Shift");
+  for (let k = 0; k < 6; ++k) {
+    await page.keyboard.press("ArrowRight");
+    steps.push(await saturation());
+  }
+  await page.keyboard.up("Shift");
+  await page.keyboard.up("Control");
+  const unturned = await page.evaluate(() => location.search);
+  const spoken = await page.waitForFunction(() => document.getElementById("announcer").textContent.startsWith("HSV hexcone:"),
+                                            { timeout: 3000 }).then(() => true, () => false);
+  // Along a ray from the axis across the top face, the hexagonal distance grows by equal steps.
+  const rises = steps.slice(1).map((s, k) => s - steps[k]);
+  check(steps[0] < 0.01 && rises.every((r) => Math.abs(r - rises[0]) < 0.002 && r > 0.05) && unturned.includes("azimuth=270") && spoken,
+        "Home puts the probe on the axis (S 0); Ctrl+Shift with an arrow moves it ten pixels, S growing by equal steps, nothing turned; it is spoken",
+        steps.join(" "));
+  const before = await page.$eval("#solid-readout", (e) => e.textContent);
+  await page.keyboard.press("ArrowDown");
+  await page.waitForFunction(() => location.search.includes("elevation=85"));
+  await page.waitForFunction((old) => document.getElementById("solid-readout").textContent !== old, {}, before);
+  const after = await page.$eval("#solid-readout", (e) => (e.hidden ? "" : e.textContent));
+  check(/^HSV hexcone: /.test(after), "the plain arrow still tilts it, and the probe's box says what now lies under it", after);
+  await page.keyboard.press("Tab");
+  check(await page.$eval("#solid-readout", (e) => e.hidden), "the probe goes with the focus");
+  await page.close();
+}
+
+const { browser, profile, close } = await launchChromium();
 const requests = [];
 try {
   const page = await browser.newPage();
@@ -118,9 +233,10 @@ try {
   shown = await showsTheAddressedView(page);
   check(shown.same, "the model and the level cut, set with real input, show the hexcone cut at V 0.49", shown.search);
 
-  // The readout under the mouse: the model's coordinates of the point seen.
+  // The readout under the mouse, in the diagrams' box: the model's coordinates of the point seen.
   box = await (await page.$("#solid")).boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2 + 4);
+  await page.waitForFunction(() => !document.getElementById("solid-readout").hidden);
   const readout = await page.$eval("#solid-readout", (e) => e.textContent);
   check(/^HSV hexcone: H [\d.]+\u00b0, S [\d.]+, V [\d.]+, (side face|top face|face of the level cut|face of the hue section)\nR \d+, G \d+, B \d+ \(#[0-9A-F]{6}\)$/
         .test(readout), "the readout: H, S and V of the point seen, where it is, and its colour", readout);
@@ -157,6 +273,37 @@ try {
   check(words.includes("cut at V 0.50") && marked > 20 && shown.same && await page.$eval("#solid-show", (e) => e.hidden),
         "Show it cuts it at the colour's V, where its point is in view and marked", `${words}; ${marked} marked`);
 
+  // Slides: Save PNG at 2x and Copy hold the export of the view on show.
+  {
+    const cdp = await page.createCDPSession();
+    const downloads = join(profile, "downloads");
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await page.select("#solid-save-size", "2");
+    await page.click("#solid-save");
+    const saved = join(downloads, "solid-hsv-2x.png");
+    for (let k = 0; k < 100 && !existsSync(saved); ++k) await new Promise((r) => setTimeout(r, 100));
+    const search = await page.evaluate(() => location.search);
+    const exported = async (scale) => decodePng(page, execFileSync(
+      hsv, ["--export", "-", "--scale", String(scale), ...exportOptions(search)],
+      { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "pipe", "ignore"] }));
+    const png = existsSync(saved) ? await decodePng(page, readFileSync(saved)) : null;
+    check(png && png.width === 2 * SIZE && Buffer.compare(png.data, (await exported(2)).data) === 0,
+          "Save PNG at 2x downloads solid-hsv-2x.png, the pixels --export --scale 2 writes for the view", existsSync(saved) ? "" : "no file");
+    await browser.defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-sanitized-write"]).catch(() => {});
+    await page.click("#solid-copy");
+    await page.waitForFunction(() => /clipboard/.test(document.getElementById("status").textContent));
+    const copied = await page.evaluate(async () => {
+      const [item] = await navigator.clipboard.read();
+      const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+      let text = "";
+      for (let k = 0; k < bytes.length; k += 0x8000) text += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
+      return btoa(text);
+    }).catch((error) => `unreadable: ${error}`);
+    const decoded = copied.startsWith("unreadable") ? null : await decodePng(page, Buffer.from(copied, "base64"));
+    check(decoded && decoded.width === SIZE && Buffer.compare(decoded.data, (await exported(1)).data) === 0,
+          "Copy puts the view's picture on the clipboard, 1:1", decoded ? "" : copied);
+  }
+
   // In Slovene.
   await page.select("#language", "sl");
   await page.waitForFunction(() => document.getElementById("solid-words").textContent.startsWith("\u0160eststrana piramida HSV"));
@@ -165,6 +312,8 @@ try {
         "in Slovene: the heading, the words and the turn's spoken value");
   check(requests.length === 0, "the section makes no request of its own", requests.join(" "));
   await page.close();
+  await betweenSolidAndDiagrams();
+  await keyboardProbe();
 } finally {
   await close();
 }

@@ -73,6 +73,17 @@
         return packed === -2 ? null : packed === -1 ? "hidden" : { x: Math.floor(packed / 65536), y: packed % 65536 };
       },
       solidShowFound: () => core._hsv_solid_show_found(),
+      solidKeys: () => text(core._hsv_solid_keys()),
+      solidProbeReadout: (x, y) => text(core._hsv_solid_probe_readout(x, y)),
+      // Where the diagrams mark the colour of the solid's pixel (x, y): [{ x, y }, ...].
+      solidPixelMarks: (x, y) => [0, 1].map((k) => core._hsv_solid_pixel_mark(x, y, k)).filter((packed) => packed >= 0)
+        .map((packed) => ({ x: Math.floor(packed / 65536), y: packed % 65536 })),
+      // The colour of the diagrams' pixel (x, y) pointed at on the solid (null for none):
+      // its mark there as solidFoundMark gives one.
+      solidPoint: (pixel) => {
+        const packed = pixel ? core._hsv_solid_point(pixel.x, pixel.y) : core._hsv_solid_point(-1, -1);
+        return packed === -2 ? null : packed === -1 ? "hidden" : { x: Math.floor(packed / 65536), y: packed % 65536 };
+      },
       warmUp: () => core._hsv_warm_up(),
       readout: (x, y) => text(core._hsv_readout(x, y)),
       probeReadout: (x, y) => text(core._hsv_probe_readout(x, y)),

@@ -36,15 +36,23 @@
     const announce = page.makeAnnouncer($("announcer"));
     let drawn = false;  // whether a Draw has painted the picture
 
+    let solids = null;
     const readout = page.makeReadout({
-      box: $("readout"), drawing: $("drawing"), marks: $("marks"), core, isDrawn: () => drawn,
+      box: $("readout"), drawing: $("drawing"), marks: $("marks"), width: core.width, height: core.height,
+      words: (pixel) => (drawn ? core.readout(pixel.x, pixel.y) : ""),
+      linked: (pixel) => [core.linkedMark(pixel.x, pixel.y)].filter(Boolean),
+      onShow: (pixel) => solids?.point(pixel),
     });
-    const probe = page.startProbe({ picture: canvas, readout, core, announce });
+    const probe = page.startProbe({
+      picture: canvas, readout, home: { x: 120, y: 152 },  // the plan view's centre
+      say: (pixel) => core.probeReadout(pixel.x, pixel.y), announce,
+    });
     page.startPointer({ picture: canvas, readout, core, announce, probe });
     const faces = page.makeFaces({ buttons: $("face-buttons"), indicators: $("indicators"), core, announce });
-    const solids = page.startSolids({
-      toggle: $("solids-toggle"), panel: $("solids"), canvas: $("solid"), marks: $("solid-marks"), words: $("solid-words"),
-      readout: $("solid-readout"), status, core, announce,
+    solids = page.startSolids({
+      toggle: $("solids-toggle"), panel: $("solids"), drawing: $("solid-drawing"), canvas: $("solid"), marks: $("solid-marks"),
+      words: $("solid-words"), keys: $("solid-keys"), box: $("solid-readout"), status, core, announce,
+      onPointed: (pixels) => readout.setPointed(drawn ? pixels : []),
       controls: {
         model: [...document.querySelectorAll("input[name=solid-model]")], azimuth: $("solid-azimuth"),
         elevation: $("solid-elevation"), cut: $("solid-cut"), section: $("solid-section"), sectionHue: $("solid-section-hue"),

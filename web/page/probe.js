@@ -1,9 +1,9 @@
-// The keyboard probe on the picture: Home puts it on the plan view's
-// centre, the arrows move it one pixel, ten with Shift; it says where it is.
+// The keyboard probe on a picture: Home puts it on home, the arrow keys
+// move it one pixel, ten with Shift; it says where it is. A picture whose
+// plain arrows turn it (the solid) takes the probe's with Ctrl.
 "use strict";
 (function (page) {
-  page.startProbe = function startProbe({ picture, readout, core, announce }) {
-    const home = { x: 120, y: 152 };  // the plan view's centre
+  page.startProbe = function startProbe({ picture, readout, home, say, announce, withCtrl = false }) {
     let probe = null;
 
     function moveTo(to) {
@@ -14,19 +14,20 @@
       }
       // The ring shows before the first Draw too, when there are no words.
       readout.show(probe, readout.pointOf(probe), "beside", { ring: true });
-      announce(core.probeReadout(probe.x, probe.y));
+      announce(say(probe));
     }
 
     picture.addEventListener("keydown", (event) => {
       const step = event.shiftKey ? 10 : 1;
       const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
-      if (event.key === "Home" || (moves[event.key] && !probe)) {
+      const arrow = moves[event.key] && event.ctrlKey === withCtrl ? moves[event.key] : null;
+      if (event.key === "Home" || (arrow && !probe)) {
         moveTo({ ...home });  // the first arrow puts the probe at home, as Home does
-      } else if (moves[event.key]) {
-        const [dx, dy] = moves[event.key];
+      } else if (arrow) {
+        const [dx, dy] = arrow;
         moveTo({
-          x: Math.min(Math.max(probe.x + dx, 0), core.width - 1),
-          y: Math.min(Math.max(probe.y + dy, 0), core.height - 1),
+          x: Math.min(Math.max(probe.x + dx, 0), readout.width - 1),
+          y: Math.min(Math.max(probe.y + dy, 0), readout.height - 1),
         });
       } else {
         return;

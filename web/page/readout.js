@@ -1,7 +1,7 @@
 // The readout: the core's words about one picture pixel in a box of page
-// text (the last line where its colour lies in the other diagram), a ring
-// on that pixel and a mark where the other diagram holds its colour, drawn
-// on a canvas over the picture (never into it). Both keep the page's own size at every zoom: the ring's canvas
+// text, a ring on that pixel and marks where its colour is elsewhere (the
+// other diagram, the solid), drawn on a canvas over the picture (never
+// into it). Both keep the page's own size at every zoom: the ring's canvas
 // has one backing pixel per device pixel.
 "use strict";
 (function (page) {
@@ -30,18 +30,23 @@
     page.squareRing(context, pixel, zoom, inner, "#fff", thickness);
   };
 
-  page.makeReadout = function makeReadout({ box, drawing, marks, core, isDrawn }) {
+  // A readout over one picture: words(pixel) gives its words ("" for none),
+  // linked(pixel) the pixels of this picture to mark with them, and
+  // onShow(pixel) hears which pixel's words show (null when none do).
+  page.makeReadout = function makeReadout({ box, drawing, marks, width, height, words, linked = () => [], onShow = () => {} }) {
     const context = marks.getContext("2d");
     let ringed = null;  // the picture pixel the ring is on
     let found = [];  // the pixels a found colour's marks stand on
-    let linked = null;  // where the shown pixel's colour is marked in the other diagram
+    let pointed = [];  // where the colour under the pointer in another picture is
+    let shownLinked = [];  // where the shown pixel's colour is marked
+    let shown = null;  // what the box shows: { pixel, point, how, ring }
     let zoom = 1;
     let ratio = 1;
 
     // A found colour's marks and the probe's ring, over the picture.
     function paintRing() {
       context.clearRect(0, 0, marks.width, marks.height);
-      for (const pixel of linked ? [...found, linked] : found) page.paintMark(context, pixel, zoom, ratio);
+      for (const pixel of [...found, ...pointed, ...shownLinked]) page.paintMark(context, pixel, zoom, ratio);
       if (!ringed) return;
       // Rings around the pixel's k x k block, about 3 and 4 CSS px out.
       const thickness = Math.max(1, Math.round(ratio));
@@ -86,22 +91,30 @@
       // Shows the words for pixel (or hides the box where there are none),
       // placed by point, and the ring on the pixel if asked.
       show(pixel, point, how, { ring = false } = {}) {
-        const words = isDrawn() ? core.readout(pixel.x, pixel.y) : "";
-        linked = words ? core.linkedMark(pixel.x, pixel.y) : null;
+        const said = words(pixel);
+        shownLinked = said ? linked(pixel) : [];
+        shown = said ? { pixel, point, how, ring } : null;
         this.ring(ring ? pixel : null);
-        if (!words) {
+        onShow(said ? pixel : null);
+        if (!said) {
           box.hidden = true;
           return false;
         }
-        box.textContent = words;
+        box.textContent = said;
         box.hidden = false;
         place(point, how);
         return true;
       },
       hide() {
         box.hidden = true;
-        linked = null;
+        shownLinked = [];
+        if (shown) onShow(null);
+        shown = null;
         this.ring(null);
+      },
+      // The picture changed under the box: its words again, where it stands.
+      refresh() {
+        if (shown) this.show(shown.pixel, shown.point, shown.how, { ring: shown.ring });
       },
       ring(pixel) {
         ringed = pixel;
@@ -112,27 +125,34 @@
         found = pixels;
         paintRing();
       },
+      // The marks of the colour under the pointer in another picture.
+      setPointed(pixels) {
+        pointed = pixels;
+        paintRing();
+      },
       // A new zoom: the ring's canvas takes the new device size; a box
       // that was showing no longer stands by its pixel.
       rezoom(k, deviceRatio) {
         zoom = k;
         ratio = deviceRatio;
-        marks.width = core.width * k;
-        marks.height = core.height * k;
+        marks.width = width * k;
+        marks.height = height * k;
         paintRing();
       },
       // Where a picture pixel's centre is in the drawing area, in CSS px.
       pointOf(pixel) {
         const area = drawing.getBoundingClientRect();
-        return { x: ((pixel.x + 0.5) * area.width) / core.width, y: ((pixel.y + 0.5) * area.height) / core.height };
+        return { x: ((pixel.x + 0.5) * area.width) / width, y: ((pixel.y + 0.5) * area.height) / height };
       },
       // The picture pixel under a point of the window, or null off the picture.
       pixelAt(clientX, clientY) {
         const area = drawing.getBoundingClientRect();
-        const x = Math.floor(((clientX - area.left) * core.width) / area.width);
-        const y = Math.floor(((clientY - area.top) * core.height) / area.height);
-        return x >= 0 && y >= 0 && x < core.width && y < core.height ? { x, y } : null;
+        const x = Math.floor(((clientX - area.left) * width) / area.width);
+        const y = Math.floor(((clientY - area.top) * height) / area.height);
+        return x >= 0 && y >= 0 && x < width && y < height ? { x, y } : null;
       },
+      width,
+      height,
     };
   };
 })((self.hsvPage ??= {}));

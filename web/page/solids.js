@@ -2,7 +2,10 @@
 // by its heading (or by a view in the address), with the solid's picture at
 // the page's whole zoom and its controls: the model, the turn and the tilt,
 // a level cut, a hue section and three views at a press. A drag (mouse,
-// finger or pen) or the arrow keys on the picture turn it. Input only
+// finger or pen) or the arrow keys on the picture turn it; Home and Ctrl
+// with the arrows move a probe over it. Its readout is the diagrams' box;
+// the colour under it is marked in the diagrams, and the colour under the
+// pointer in the diagrams on the solid. Input only
 // records the view wanted; one draw per animation frame takes the latest,
 // and the address follows in place, so that a copied link shows what is on
 // screen. The core draws every pixel and says every word about the solid.
@@ -42,18 +45,28 @@
     };
   }
 
-  page.startSolids = function startSolids({ toggle, panel, canvas, marks, words, readout, controls, status, core, announce }) {
+  page.startSolids = function startSolids({
+    toggle, panel, drawing, canvas, marks, words, keys, box, controls, status, core, announce, onPointed,
+  }) {
     const size = core.solidSize;
     const context = canvas.getContext("2d", { alpha: false });
     const image = context.createImageData(size, size);
-    const marksContext = marks.getContext("2d");
     let view = { solid: 0, azimuth: 20, elevation: 30, cut: 0, section: NaN };
     let pending = false;
     let settle = 0;
-    let zoom = 1;
-    let ratio = 1;
     let drag = null;
-    let mark = null;  // the found colour's mark: { x, y }, "hidden" or null
+    let touched = false;  // a touch's readout stays after the finger lifts
+    let pointedPixel = null;  // the diagrams' pixel whose colour is pointed at on the solid
+
+    const readout = page.makeReadout({
+      box, drawing, marks, width: size, height: size,
+      words: (pixel) => core.solidReadout(pixel.x, pixel.y),
+      onShow: (pixel) => onPointed(pixel ? core.solidPixelMarks(pixel.x, pixel.y) : []),
+    });
+    const probe = page.startProbe({
+      picture: canvas, readout, home: { x: size / 2, y: size / 2 },
+      say: (pixel) => core.solidProbeReadout(pixel.x, pixel.y), announce, withCtrl: true,
+    });
 
     const isOpen = () => toggle.getAttribute("aria-expanded") === "true";
     function open(on) {
@@ -76,7 +89,8 @@
       requestAnimationFrame(draw);
     }
 
-    // The latest view, drawn once, with its words, its mark and its address.
+    // The latest view, drawn once, with its words, its marks, the readout
+    // where it stands and its address.
     function draw() {
       pending = false;
       const pixels = core.drawSolid(view);
@@ -84,18 +98,22 @@
       image.data.set(pixels);
       context.putImageData(image, 0, 0);
       describe();
+      readout.refresh();
       remember();
       clearTimeout(settle);
       settle = setTimeout(() => { if (isOpen()) announce(core.solidWords().split("\n")[0]); }, 500);
     }
 
+    // The words under the picture (the view, the found colour, the pointed
+    // one) and their marks, for the view the core drew last.
+    const marked = (mark) => (mark && mark !== "hidden" ? [mark] : []);
     function describe() {
+      const found = core.solidFoundMark();
+      controls.showIt.hidden = found !== "hidden";
+      readout.setFound(marked(found));
+      readout.setPointed(marked(core.solidPoint(pointedPixel)));
       words.textContent = core.solidWords();
-      mark = core.solidFoundMark();
-      controls.showIt.hidden = mark !== "hidden";
-      paintMarks();
     }
-
     // The address holds the view while the section is open.
     function remember() {
       if (!isOpen()) return;
@@ -142,15 +160,17 @@
       set(core.solidView());
     });
 
-    // The picture pixel under a pointer, from its place in CSS px.
-    function pixelAt(event) {
-      const box = canvas.getBoundingClientRect();
-      const x = Math.floor(((event.clientX - box.left) / box.width) * size);
-      const y = Math.floor(((event.clientY - box.top) / box.height) * size);
-      return x >= 0 && y >= 0 && x < size && y < size ? { x, y } : null;
+    // Where a pointer is in the picture's area, in CSS px.
+    function pointOf(event) {
+      const area = drawing.getBoundingClientRect();
+      return { x: event.clientX - area.left, y: event.clientY - area.top };
     }
-    function read(pixel) {
-      readout.textContent = pixel ? core.solidReadout(pixel.x, pixel.y) : "";
+    // The readout for the pixel under a pointer: below a mouse, above a finger.
+    function read(event) {
+      const pixel = readout.pixelAt(event.clientX, event.clientY);
+      if (!pixel) return readout.hide();
+      const finger = event.pointerType !== "mouse";
+      readout.show(pixel, pointOf(event), finger ? "finger" : "pointer", { ring: finger });
     }
 
     // A drag turns it: across the azimuth, up and down the elevation; a touch does not scroll the page.
@@ -159,11 +179,13 @@
       canvas.setPointerCapture(event.pointerId);
       // Measured from where the drag began, so that no rounding piles up.
       drag = { id: event.pointerId, x: event.clientX, y: event.clientY, azimuth: view.azimuth, elevation: view.elevation };
-      read(pixelAt(event));
+      probe.stop();
+      touched = event.pointerType !== "mouse";
+      read(event);
     });
     canvas.addEventListener("pointermove", (event) => {
       if (!drag || drag.id !== event.pointerId) {
-        if (event.pointerType !== "touch") read(pixelAt(event));
+        if (event.pointerType === "mouse" && !probe.out() && !touched) read(event);
         return;
       }
       const box = canvas.getBoundingClientRect();
@@ -174,8 +196,23 @@
     const endDrag = (event) => { if (drag && drag.id === event.pointerId) drag = null; };
     canvas.addEventListener("pointerup", endDrag);
     canvas.addEventListener("pointercancel", endDrag);
-    canvas.addEventListener("pointerleave", (event) => { if (!drag && event.pointerType !== "touch") read(null); });
+    canvas.addEventListener("pointerleave", (event) => {
+      if (!drag && event.pointerType === "mouse" && !probe.out() && !touched) readout.hide();
+    });
+    // A tap elsewhere, or the focus leaving, puts a touch's readout away.
+    document.addEventListener("pointerdown", (event) => {
+      if (touched && event.target !== canvas) {
+        touched = false;
+        readout.hide();
+      }
+    });
+    canvas.addEventListener("blur", () => {
+      if (!touched) return;
+      touched = false;
+      readout.hide();
+    });
     canvas.addEventListener("keydown", (event) => {
+      if (event.ctrlKey || event.altKey || event.metaKey) return;  // Ctrl moves the probe
       const step = event.shiftKey ? largeKeyStep : keyStep;
       const turns = { ArrowLeft: [step, 0], ArrowRight: [-step, 0], ArrowUp: [0, step], ArrowDown: [0, -step] }[event.key];
       if (!turns) return;
@@ -183,23 +220,15 @@
       set({ azimuth: view.azimuth + turns[0], elevation: view.elevation + turns[1] });
     });
 
-    // The found colour's mark, as the diagrams' are.
-    function paintMarks() {
-      marksContext.clearRect(0, 0, marks.width, marks.height);
-      if (mark && mark !== "hidden") page.paintMark(marksContext, mark, zoom, ratio);
-    }
-
     // Each picture pixel a whole block of zoom x zoom device pixels, as the diagrams' are.
     function rezoom(k, deviceRatio) {
-      zoom = k;
-      ratio = deviceRatio;
       for (const element of [canvas, marks]) {
         element.style.width = `${(size * k) / deviceRatio}px`;
         element.style.height = `${(size * k) / deviceRatio}px`;
       }
-      marks.width = size * k;
-      marks.height = size * k;
-      paintMarks();
+      readout.rezoom(k, deviceRatio);
+      if (probe.out()) probe.replace();
+      else readout.hide();
     }
 
     const take = page.startTakeAway({
@@ -216,6 +245,7 @@
       open(true);
     }
     showControls();
+    keys.textContent = core.solidKeys();
     schedule();
 
     return {
@@ -226,10 +256,19 @@
         core.solidFind(text ?? "");
         schedule();
       },
+      // The colour of the diagrams' pixel under the pointer (or probe), or
+      // null: marked on the solid where it is in view, and said.
+      point(pixel) {
+        if (!pixel && !pointedPixel) return;
+        pointedPixel = pixel;
+        if (isOpen()) describe();
+      },
       relabel() {
         showControls();
+        keys.textContent = core.solidKeys();
         schedule();
-        read(null);
+        if (probe.out()) probe.replace();
+        else readout.hide();
       },
     };
   };
