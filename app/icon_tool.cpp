@@ -96,7 +96,8 @@ QString Svg() {
 }
 
 bool Save(const QImage& image, const QString& path) {
-    if (image.save(path)) return true;
+    // Quality 0 asks PNG for its strongest compression: the page sends these.
+    if (image.save(path, nullptr, 0)) return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
 }

@@ -2,7 +2,9 @@
 // CPU slowed four times, simulated) against the web edition, in Debian's
 // Chromium, in English and in Slovene: the performance score, the layout
 // shift, the blocking time and the paints of each run, and their medians.
-// The site is served gzipped from 127.0.0.1, as a web host sends it.
+// The site is served from 127.0.0.1 twice over: gzipped, as a web host
+// that compresses sends it, and as it is, as a host that compresses no
+// script (nginx's default) sends it.
 //
 //   node bench/lighthouse.mjs SITE_DIR [RUNS]
 //
@@ -22,6 +24,7 @@ const runs = Number(runsText ?? 3);
 const root = resolve(site);
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8", ".css": "text/css; charset=utf-8",
                 ".png": "image/png", ".webmanifest": "application/manifest+json" };
+let compress = true;
 const server = createServer(async (request, response) => {
   let file = normalize(join(root, decodeURIComponent(new URL(request.url, "http://localhost").pathname)));
   try {
@@ -29,7 +32,7 @@ const server = createServer(async (request, response) => {
     if ((await stat(file)).isDirectory()) file = join(file, "index.html");
     let body = await readFile(file);
     const headers = { "Content-Type": types[extname(file)] ?? "application/octet-stream" };
-    if (/gzip/.test(request.headers["accept-encoding"] ?? "") && extname(file) !== ".png") {
+    if (compress && /gzip/.test(request.headers["accept-encoding"] ?? "") && extname(file) !== ".png") {
       body = gzipSync(body, { level: 9 });
       headers["Content-Encoding"] = "gzip";
     }
@@ -44,7 +47,8 @@ const lighthouse = resolve("bench/lighthouse/node_modules/.bin/lighthouse");
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 try {
-  for (const language of ["en", "sl"]) {
+  for (const [served, language] of [["gzipped", "en"], ["gzipped", "sl"], ["as is", "en"], ["as is", "sl"]]) {
+    compress = served === "gzipped";
     const results = [];
     for (let k = 0; k < runs; ++k) {
       const report = JSON.parse(await new Promise((resolveRun, reject) => {
@@ -59,11 +63,11 @@ try {
                      tbt: audit("total-blocking-time"), fcp: audit("first-contentful-paint"),
                      lcp: audit("largest-contentful-paint"), si: audit("speed-index") });
       const r = results.at(-1);
-      console.log(`${language} run ${k + 1}: performance ${r.score.toFixed(2)}, layout shift ${r.cls.toFixed(3)}, ` +
+      console.log(`${served}, ${language}, run ${k + 1}: performance ${r.score.toFixed(2)}, layout shift ${r.cls.toFixed(3)}, ` +
                   `blocking ${Math.round(r.tbt)} ms, first paint ${Math.round(r.fcp)} ms, largest paint ${Math.round(r.lcp)} ms, ` +
                   `speed index ${Math.round(r.si)} ms`);
     }
-    console.log(`${language} medians: performance ${median(results.map((r) => r.score)).toFixed(2)}, ` +
+    console.log(`${served}, ${language}, medians: performance ${median(results.map((r) => r.score)).toFixed(2)}, ` +
                 `layout shift ${median(results.map((r) => r.cls)).toFixed(3)}, blocking ${Math.round(median(results.map((r) => r.tbt)))} ms`);
   }
 } finally {

@@ -1,9 +1,12 @@
 // Times a turn of the colour solids' picture under the hand in headless
-// Chromium: a mouse dragged across the picture at 60 moves a second, and
-// for each picture drawn the time from the newest pointer move it shows to
-// the picture put into the canvas (the frame that shows it follows at the
-// next refresh); how many moves each draw took up (one draw per frame,
-// never a queue). Then the same with the CPU slowed four times.
+// Chromium: a mouse dragged across the picture at 60 and at 250 moves a
+// second, each move sent through the DevTools protocol without waiting for
+// the page (as a mouse does not wait), and for each picture drawn the time
+// from the newest pointer move it shows (the event's time stamp) to the
+// picture put into the canvas (the frame that shows it follows at the next
+// refresh); how many moves were sent, how many pointer events the page got
+// and how many draws there were (one draw per frame, never a queue). Then
+// the same with the CPU slowed four times.
 //
 //   node bench/solid_turn_bench.mjs SITE_DIR [MOVES]
 //
@@ -39,23 +42,33 @@ await page.goto(pathToFileURL(resolve(site, "index.html")).href + "?solid=hls&az
 await page.waitForSelector("html[data-ready=true]");
 const session = await page.target().createCDPSession();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 for (const rate of [1, 4]) {
   await session.send("Emulation.setCPUThrottlingRate", { rate });
-  await page.evaluate(() => document.getElementById("solid").scrollIntoView());
-  const box = await (await page.$("#solid")).boundingBox();
-  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
-  await page.mouse.down();
-  await page.evaluate(() => { window.turns = { moves: [], draws: [] }; });
-  for (let k = 1; k <= moves; ++k) {
-    await page.mouse.move(box.x + box.width / 2 + (k % 60) * 3, box.y + box.height / 2 + Math.sin(k / 9) * 40);
-    await new Promise((r) => setTimeout(r, 1000 / 60));
+  for (const interval of [1000 / 60, 4]) {
+    await page.evaluate(() => document.getElementById("solid").scrollIntoView());
+    const box = await (await page.$("#solid")).boundingBox();
+    const at = (k) => ({ x: box.x + box.width / 2 + (k % 60) * 3 - 90, y: box.y + box.height / 2 + Math.sin(k / 9) * 40 });
+    const mouse = (type, k, buttons) => session.send("Input.dispatchMouseEvent", { type, ...at(k), button: "left", buttons, clickCount: 1 });
+    await mouse("mouseMoved", 0, 0);
+    await mouse("mousePressed", 0, 1);
+    await page.evaluate(() => { window.turns = { moves: [], draws: [] }; });
+    const sent = [];
+    const start = Date.now();
+    for (let k = 1; k <= moves; ++k) {
+      sent.push(mouse("mouseMoved", k, 1).catch(() => {}));
+      await sleep(start + k * interval - Date.now());
+    }
+    await Promise.all(sent);
+    await mouse("mouseReleased", moves, 0);
+    await sleep(300);
+    const { moves: seen, draws } = await page.evaluate(() => window.turns);
+    // Each draw shows the newest move before it.
+    const latencies = draws.map((drawn) => drawn - Math.max(...seen.filter((t) => t <= drawn))).filter(Number.isFinite);
+    console.log(`CPU /${rate}, a move every ${interval.toFixed(1)} ms: ${moves} moves sent, ${seen.length} pointer events, ` +
+                `${draws.length} draws; move to picture drawn: median ${median(latencies).toFixed(1)} ms, ` +
+                `90th ${[...latencies].sort((a, b) => a - b)[Math.floor(latencies.length * 0.9)].toFixed(1)} ms, ` +
+                `slowest ${Math.max(...latencies).toFixed(1)} ms`);
   }
-  await page.mouse.up();
-  await new Promise((r) => setTimeout(r, 300));
-  const { moves: seen, draws } = await page.evaluate(() => window.turns);
-  // Each draw shows the newest move before it.
-  const latencies = draws.map((drawn) => drawn - Math.max(...seen.filter((t) => t <= drawn))).filter(Number.isFinite);
-  console.log(`CPU /${rate}: ${seen.length} moves, ${draws.length} draws; move to picture drawn: median ` +
-              `${median(latencies).toFixed(1)} ms, slowest ${Math.max(...latencies).toFixed(1)} ms`);
 }
 await browser.close();

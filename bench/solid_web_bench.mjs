@@ -28,9 +28,7 @@ await page.goto(pathToFileURL(resolve(site, "index.html")).href);
 await page.waitForSelector("html[data-ready=true]");
 // A core of the benchmark's own, from the page's script and module.
 await page.evaluate(async (count) => {
-  const digits = hsvCoreModule;
-  const bytes = new Uint8Array(digits.length / 2);
-  for (let k = 0; k < bytes.length; ++k) bytes[k] = parseInt(digits.substr(2 * k, 2), 16);
+  const bytes = Uint8Array.from(hsvCoreModule, (character) => character.charCodeAt(0));
   const core = await createHsvCore({ wasmBinary: bytes });
   window.timeSolid = (solid, cut, section) => {
     const times = [];

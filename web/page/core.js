@@ -10,15 +10,10 @@
     else settle();
   });
 
-  // The WebAssembly's bytes from the hexadecimal digits the core's script holds.
-  function moduleBytes(digits) {
-    const value = new Uint8Array(128);
-    for (let k = 0; k < 10; ++k) value[48 + k] = k;
-    for (let k = 0; k < 6; ++k) value[97 + k] = 10 + k;
-    const bytes = new Uint8Array(digits.length / 2);
-    for (let k = 0; k < bytes.length; ++k) {
-      bytes[k] = (value[digits.charCodeAt(2 * k)] << 4) | value[digits.charCodeAt(2 * k + 1)];
-    }
+  // The WebAssembly's bytes from the core's script, where each is one character.
+  function moduleBytes(text) {
+    const bytes = new Uint8Array(text.length);
+    for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
     return bytes;
   }
 
