@@ -63,9 +63,10 @@ try {
                      tbt: audit("total-blocking-time"), fcp: audit("first-contentful-paint"),
                      lcp: audit("largest-contentful-paint"), si: audit("speed-index") });
       const r = results.at(-1);
+      const largest = report.audits["largest-contentful-paint-element"]?.details?.items?.[0]?.items?.[0]?.node?.snippet;
       console.log(`${served}, ${language}, run ${k + 1}: performance ${r.score.toFixed(2)}, layout shift ${r.cls.toFixed(3)}, ` +
                   `blocking ${Math.round(r.tbt)} ms, first paint ${Math.round(r.fcp)} ms, largest paint ${Math.round(r.lcp)} ms, ` +
-                  `speed index ${Math.round(r.si)} ms`);
+                  `speed index ${Math.round(r.si)} ms; largest: ${largest}`);
     }
     console.log(`${served}, ${language}, medians: performance ${median(results.map((r) => r.score)).toFixed(2)}, ` +
                 `layout shift ${median(results.map((r) => r.cls)).toFixed(3)}, blocking ${Math.round(median(results.map((r) => r.tbt)))} ms`);

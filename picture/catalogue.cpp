@@ -77,10 +77,11 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::Drawn, "Both diagrams drawn, %1 in front.", "Oba diagrama sta narisana, %1 spredaj."},
     {Word::PrintedFaceLine, "Front face %1: %2 (left to right).", "Sprednja ploskev %1: %2 (od leve proti desni)."},
     {Word::NoColour,
-     "A colour is #RRGGBB, RRGGBB or #RGB in hexadecimal, three numbers R G B from 0 to 255, or a "
-     "colour's name such as orange or teal.",
+     "A colour is #RRGGBB, RRGGBB or #RGB in hexadecimal, three numbers R G B from 0 to 255, a "
+     "colour's name such as orange or teal, or CSS's rgb(), hsl() or hwb(), such as hsl(30 100% 50%).",
      "Barvo vnesite kot #RRGGBB, RRGGBB ali #RGB v \u0161estnajsti\u0161kem zapisu, kot tri "
-     "\u0161tevila R G B od 0 do 255 ali z angle\u0161kim imenom barve, na primer orange ali teal."},
+     "\u0161tevila R G B od 0 do 255, z angle\u0161kim imenom barve, na primer orange ali teal, ali v "
+     "zapisu CSS rgb(), hsl() ali hwb(), na primer hsl(30 100% 50%)."},
     {Word::AtPixel, "at pixel (%1, %2)", "v pikslu (%1, %2)"},
     {Word::PlanPlace, "Tloris: H %1\u00B0, S %2, V %3, %4: ", "Tloris: H %1\u00B0; S %2; V %3; %4: "},
     {Word::HexconeApex,

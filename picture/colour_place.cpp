@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "colour/inverse.h"
+#include "picture/css_colour.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
 
@@ -83,6 +84,7 @@ std::optional<Rgb> ParseColour(std::string_view text) {
     if (!colour) colour = ThreeNumbers(entry);
     if (!colour && entry.size() == 6) colour = Hexadecimal(entry);
     if (!colour) colour = ColourByName(entry);
+    if (!colour) colour = CssFunctionColour(entry);
     return colour;
 }
 

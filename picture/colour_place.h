@@ -13,8 +13,9 @@
 namespace picture {
 
 // A colour as a user writes it: #RRGGBB, RRGGBB or #RGB in hexadecimal,
-// three whole numbers R G B from 0 to 255, or a CSS colour name; nothing
-// for anything else, which NoColourWords answers.
+// three whole numbers R G B from 0 to 255, a CSS colour name, or CSS's
+// rgb(), hsl() or hwb() (see css_colour.h); nothing for anything else,
+// which NoColourWords answers.
 std::optional<Rgb> ParseColour(std::string_view text);
 // The one sentence that says what is accepted.
 std::string NoColourWords(Language language);

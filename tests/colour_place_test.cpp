@@ -34,6 +34,38 @@ TEST(ParseColour, AcceptsEveryWayOfWritingAColour) {
     EXPECT_EQ(picture::ColourNameCount(), 148u) << "CSS's colour keywords but transparent";
 }
 
+// CSS's functional notations, each worked out by hand from CSS's own
+// definitions (hsl(): the sector formula; hwb(): the pure hue mixed with
+// white and black), both forms, with units and an alpha left aside.
+TEST(ParseColour, TakesCssFunctionalNotations) {
+    const struct {
+        const char* text;
+        Rgb colour;
+    } cases[] = {
+        {"rgb(255 128 0)", {255, 128, 0}}, {"rgb(255, 128, 0)", {255, 128, 0}}, {"RGB(255,128,0)", {255, 128, 0}},
+        {"rgba(255, 128, 0, 0.5)", {255, 128, 0}}, {"rgb(255 128 0 / 50%)", {255, 128, 0}},
+        {"rgb(100% 50% 0%)", {255, 128, 0}},  // 127.5 rounds up
+        {"rgb(100%, 20%, 0%)", {255, 51, 0}}, {"rgb(300 -5 12.4)", {255, 0, 12}},  // clamped, rounded
+        {"hsl(30 100% 50%)", {255, 128, 0}}, {"hsl(30, 100%, 50%)", {255, 128, 0}}, {"hsla(30, 100%, 50%, 1)", {255, 128, 0}},
+        {"hsl(30deg 100% 50%)", {255, 128, 0}}, {"hsl(0.5turn 100% 50%)", {0, 255, 255}}, {"hsl(200grad 100% 50%)", {0, 255, 255}},
+        {"hsl(3.14159265rad 100% 50%)", {0, 255, 255}}, {"hsl(390 100% 50%)", {255, 128, 0}}, {"hsl(-330 100% 50%)", {255, 128, 0}},
+        {"hsl(120 100 25)", {0, 128, 0}},  // numbers as percentages in the space-separated form
+        {"hsl(0 0% 100%)", {255, 255, 255}}, {"hsl(240 100% 75%)", {128, 128, 255}}, {"hsl(20 60% 31.4%)", {128, 64, 32}},
+        {"hwb(30 0% 0%)", {255, 128, 0}}, {"hwb(0 20% 20%)", {204, 51, 51}}, {"hwb(90 60% 60%)", {128, 128, 128}},
+        {"hwb(120 0% 50% / 0.3)", {0, 128, 0}}, {"  hsl( 30  100%  50% )  ", {255, 128, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Rgb> entry = picture::ParseColour(c.text);
+        ASSERT_TRUE(entry.has_value()) << c.text;
+        EXPECT_EQ(*entry, c.colour) << c.text;
+    }
+    for (const char* text : {"rgb(255 128)", "rgb(255, 128 0)", "rgb(255, 50%, 0)", "rgb(1 2 3 4)", "hsl(30, 100, 50)",
+                             "hsl(30% 100% 50%)", "hwb(30, 0%, 0%)", "rgb(255 128 0 / )", "rgb(10deg 0 0)", "hsl(30 100% 50% / 1deg)",
+                             "cmyk(0 0 0 0)", "rgb(255 128 0", "rgb()", "hsl(1e 100% 50%)", "rgb(0x10 0 0)"}) {
+        EXPECT_FALSE(picture::ParseColour(text).has_value()) << '"' << text << '"';
+    }
+}
+
 TEST(ParseColour, RefusesWhatIsNoColourWithOneSentence) {
     for (const char* text : {"#12", "300 0 0", "blurple", "", "   ", "#GGGGGG", "1 2", "1 2 3 4", "-1 0 0", "#1234567",
                              "12 34 5a", "transparent", "1000 0 0"}) {

@@ -35,6 +35,7 @@ struct Page {
     picture::Language language = picture::Language::English;
     std::string text;
     std::vector<std::pair<int, int>> found;  // the found colour's marks
+    std::optional<picture::Rgb> foundColour;
 };
 
 Page& ThePage() {
@@ -163,11 +164,17 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_find_colour(const char* text) {
     Page& page = ThePage();
     page.found.clear();
     const std::optional<picture::Rgb> colour = picture::ParseColour(text);
+    page.foundColour = colour;
     if (!colour) return Keep(picture::NoColourWords(page.language));
     const picture::Diagrams::Found found = page.diagrams.Find(*colour);
     page.found.emplace_back(found.plan.x, found.plan.y);
     if (found.side.HasMark()) page.found.emplace_back(found.side.x, found.side.y);
     return Keep(found.words);
+}
+// The colour found last as 0xRRGGBB, or -1 for none.
+EMSCRIPTEN_KEEPALIVE int hsv_found_colour() {
+    const auto& colour = ThePage().foundColour;
+    return colour ? colour->r << 16 | colour->g << 8 | colour->b : -1;
 }
 EMSCRIPTEN_KEEPALIVE int hsv_found_marks() { return static_cast<int>(ThePage().found.size()); }
 EMSCRIPTEN_KEEPALIVE int hsv_found_mark_x(int k) { return k >= 0 && k < hsv_found_marks() ? ThePage().found[k].first : -1; }

@@ -230,16 +230,24 @@ try {
   // --- The face from the address; an unknown one is a visible note.
   {
     const page = await open({ query: "?face=cbmr" });
-    check((await checkedIndicator(page)) === 4 && (await text(page, "#status")) === "", "?face=cbmr opens with CBMR chosen");
+    check((await checkedIndicator(page)) === 4 && (await text(page, "#status")) === "" &&
+          diagramDifferences(await canvasPixels(page), "CBMR").differ === 0 &&
+          (await text(page, "#printed-face")).includes("CBMR"),
+          "?face=cbmr opens with CBMR chosen and drawn, as if Draw had been pressed");
     await page.click("#draw");
     check(diagramDifferences(await canvasPixels(page), "CBMR").differ === 0, "and Draw shows CBMR");
     await page.close();
     const unknown = await open({ query: "?face=XYZW" });
     const note = await text(unknown, "#status");
-    check((await checkedIndicator(unknown)) === 0 && /XYZW/.test(note), "an unknown ?face is ignored with a visible note", note);
-    await unknown.click("#draw");
-    check(diagramDifferences(await canvasPixels(unknown), "MRYG").differ === 0, "and the page still draws MRYG");
+    check((await checkedIndicator(unknown)) === 0 && /XYZW/.test(note) && diagramDifferences(await canvasPixels(unknown), "MRYG").differ === 0,
+          "an unknown ?face is ignored with a visible note, and the page draws MRYG", note);
     await unknown.close();
+    const asked = await open({ query: "?draw" });
+    check(diagramDifferences(await canvasPixels(asked), "MRYG").differ === 0, "?draw opens drawn");
+    await asked.close();
+    const plain = await open();
+    check(diagramDifferences(await canvasPixels(plain), "MRYG").differ > 0, "with nothing in the address the picture waits for Draw");
+    await plain.close();
   }
 
   // --- Where is this colour? Typed, refused, found, taken away, chosen, and
@@ -270,9 +278,18 @@ try {
     };
     await page.type("#colour", "blurple");
     await page.keyboard.press("Enter");
-    const refused = await text(page, "#status");
+    const refused = await text(page, "#colour-problem");
+    const field = async () => page.$eval("#colour", (e) => ({ invalid: e.getAttribute("aria-invalid"),
+      describedBy: e.getAttribute("aria-describedby"), bottom: e.getBoundingClientRect().bottom, left: e.closest("form").getBoundingClientRect().left }));
+    const problemBox = async () => page.$eval("#colour-problem", (e) => (e.hidden ? null : e.getBoundingClientRect().toJSON()));
+    let entry = await field();
+    let box = await problemBox();
     check(/^A colour is #RRGGBB, RRGGBB or #RGB/.test(refused) && (await page.$eval("#found", (e) => e.hidden)) &&
-          (await markPixels([])).elsewhere === 0, "a colour that is none gets one sentence of what is accepted, and no mark", refused);
+          (await markPixels([])).elsewhere === 0 && (await text(page, "#status")) === "" && entry.invalid === "true" &&
+          entry.describedBy === "colour-problem" && box && box.top >= entry.bottom - 1 && box.top - entry.bottom < 24 &&
+          Math.abs(box.left - entry.left) < 2,
+          "a colour that is none gets one sentence of what is accepted right under the field, which is marked invalid and described by it; no mark",
+          `${refused} ${JSON.stringify({ entry, box })}`);
     await page.$eval("#colour", (e) => { e.value = ""; });
     await page.$eval("#announcer", (e) => { e.textContent = ""; });
     await page.type("#colour", "orange");
@@ -302,9 +319,44 @@ try {
     check(chosen.near[0] > 20 && chosen.elsewhere === 0 && (await page.$eval("#colour", (e) => e.value)) === "#4080C0" &&
           (await text(page, "#found")).includes("GCBM brings that face to the front"),
           "the colour chooser's colour is marked as it changes: #4080C0 on the plan view, its face named", JSON.stringify(chosen));
+    // A typed colour found: the chooser shows it. Then a refusal takes the result away.
+    const find = async (typed) => {
+      await page.$eval("#colour", (e, value) => { e.value = value; }, typed);
+      await page.focus("#colour");
+      await page.keyboard.press("Enter");
+    };
+    await find("teal");
+    check((await page.$eval("#colour-chooser", (e) => e.value)) === "#008080" && (await markPixels([])).elsewhere > 20,
+          "a colour typed and found is the chooser's colour too: teal, #008080");
+    await find("rgb(1 2)");
+    entry = await field();
+    check((await page.$eval("#found", (e) => e.hidden)) && (await markPixels([])).elsewhere === 0 && entry.invalid === "true"
+          && (await problemBox()) !== null, "a refusal after a colour found takes its words and its marks away");
+    // CSS's own notations, each found as the browser's own style engine reads it.
+    const notations = ["rgb(255 128 0)", "rgb(255, 128, 0)", "rgba(10%, 20%, 30%, 0.5)", "rgb(12.6 300 -4 / 40%)",
+                       "hsl(30 100% 50%)", "hsl(30, 100%, 50%)", "hsla(200, 40%, 70%, 0.9)", "hsl(0.75turn 80% 35%)",
+                       "hsl(1.2rad 55 61)", "hsl(250grad 30% 80%)", "hwb(30 0% 0%)", "hwb(200 20% 30%)", "hwb(90 70% 50%)",
+                       "HSL(300DEG 100% 25%)"];
+    const differ = [];
+    for (const notation of notations) {
+      await find(notation);
+      const got = await page.$eval("#colour-chooser", (e) => e.value);
+      const css = await page.evaluate((value) => {
+        const probe = document.createElement("div");
+        probe.style.color = value;
+        document.body.append(probe);
+        const [r, g, b] = getComputedStyle(probe).color.match(/[\d.]+/g).map(Number);
+        probe.remove();
+        return `#${[r, g, b].map((c) => Math.round(c).toString(16).padStart(2, "0")).join("")}`;
+      }, notation);
+      if (got !== css || (await page.$eval("#found", (e) => e.hidden))) differ.push(`${notation}: ${got}, the browser ${css}`);
+    }
+    check(differ.length === 0, "rgb(), hsl() and hwb() in both their forms are found as the browser's own style engine reads them",
+          differ.join("; "));
     await page.close();
     const linked = await open({ query: "?colour=%23FFA500" });
-    check((await text(linked, "#found")).startsWith("Tloris: H 38.82"), "?colour=%23FFA500 opens with orange found");
+    check((await text(linked, "#found")).startsWith("Tloris: H 38.82") && diagramDifferences(await canvasPixels(linked), "MRYG").differ === 0,
+          "?colour=%23FFA500 opens drawn, with orange found");
     await linked.click("#draw");
     await linked.mouse.move(790, 510);
     if (screenshot) await linked.screenshot({ path: screenshot.replace(/\.png$/, "-found.png") });

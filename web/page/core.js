@@ -2,13 +2,34 @@
 // texts come back as JavaScript strings, strings go in through its heap.
 "use strict";
 (function (page) {
-  // The core's script is deferred: it has run once the document is parsed.
-  const coreLoaded = () => new Promise((resolve, reject) => {
-    const settle = () => (typeof createHsvCore === "function" && typeof hsvCoreModule === "string"
-      ? resolve() : reject(new Error("hsv-core.js did not load")));
-    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", settle, { once: true });
-    else settle();
+  // The core's script, asked for once the page has been laid out (the page
+  // calls openCore then) and painted, so that its download, the largest of
+  // the site's, never competes with what the first paint needs.
+  // Asked for once the first contentful paint is on screen (where the
+  // browser reports paints), else after the next frame, at most a tenth of
+  // a second on (a tab that paints none).
+  const painted = () => new Promise((resolve) => {
+    setTimeout(resolve, 100);
+    if (typeof PerformanceObserver === "function" && PerformanceObserver.supportedEntryTypes?.includes("paint")) {
+      const watch = new PerformanceObserver((list) => {
+        if (!list.getEntries().some((entry) => entry.name === "first-contentful-paint")) return;
+        watch.disconnect();
+        resolve();
+      });
+      watch.observe({ type: "paint", buffered: true });
+    } else {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+    }
   });
+  const coreLoaded = () => painted().then(() => new Promise((resolve, reject) => {
+    const failed = () => reject(new Error("hsv-core.js did not load"));
+    const script = document.createElement("script");
+    script.src = "hsv-core.js";
+    script.addEventListener("load", () => (typeof createHsvCore === "function" && typeof hsvCoreModule === "string"
+      ? resolve() : failed()));
+    script.addEventListener("error", failed);
+    document.head.append(script);
+  }));
 
   // The WebAssembly's bytes from the core's script, where each is one character.
   function moduleBytes(text) {
@@ -94,14 +115,15 @@
         const packed = core._hsv_linked_mark(x, y);
         return packed < 0 ? null : { x: Math.floor(packed / 65536), y: packed % 65536 };
       },
-      // A colour typed: { words, marks: [{ x, y }, ...] }, or { problem } for no colour.
+      // A colour typed: { words, marks: [{ x, y }, ...], hex: "#rrggbb" }, or { problem } for no colour.
       findColour: (typed) => withString(typed, (pointer) => {
         if (!pointer) return { problem: "" };
         const said = text(core._hsv_find_colour(pointer));
         const count = core._hsv_found_marks();
         if (!count) return { problem: said };
         const marks = Array.from({ length: count }, (_, k) => ({ x: core._hsv_found_mark_x(k), y: core._hsv_found_mark_y(k) }));
-        return { words: said, marks };
+        const hex = `#${core._hsv_found_colour().toString(16).padStart(6, "0")}`;
+        return { words: said, marks, hex };
       }),
       diagramsDescription: () => text(core._hsv_diagrams_description()),
       // What the diagrams show, paragraph by paragraph.

@@ -1,23 +1,44 @@
 // Where is this colour? A colour typed (#RRGGBB, RRGGBB, #RGB, R G B, a
 // name) or chosen with the browser's own chooser is marked where each
 // diagram's geometry puts it, and said in words on the page and in the
-// live region. What is no colour gets the sentence of what is accepted,
-// and nothing else changes. Escape, or an empty field, takes it away.
+// live region; the chooser then shows it. What is no colour gets the
+// sentence of what is accepted, next to the field (which is marked
+// invalid), and the last result goes. Escape, or an empty field, takes it
+// away.
 "use strict";
 (function (page) {
   // onFound hears the text of each colour found, and null when it goes.
-  page.startFind = function startFind({ form, field, chooser, found, status, readout, core, announce, onFound = () => {} }) {
+  page.startFind = function startFind({ form, field, chooser, found, problem, readout, core, announce, onFound = () => {} }) {
     let shown = null;  // the text of the colour found
+    let refused = null;  // the text refused
+
+    function refuse(text, why) {
+      clear();
+      refused = text;
+      problem.textContent = why;
+      problem.hidden = false;
+      field.setAttribute("aria-invalid", "true");
+      field.setAttribute("aria-describedby", problem.id);
+    }
+    function accept() {
+      refused = null;
+      problem.hidden = true;
+      problem.textContent = "";
+      field.removeAttribute("aria-invalid");
+      field.setAttribute("aria-describedby", found.id);
+    }
 
     function show(text, { speak = true } = {}) {
       const answer = core.findColour(text);
       if (answer.problem !== undefined) {
-        status.textContent = answer.problem;
+        refuse(text, answer.problem);
         return false;
       }
+      accept();
       shown = text;
       found.textContent = answer.words;
       found.hidden = false;
+      if (chooser.value !== answer.hex) chooser.value = answer.hex;
       readout.setFound(answer.marks);
       onFound(text);
       if (speak) announce(answer.words.replace("\n", " "));
@@ -25,6 +46,7 @@
     }
 
     function clear() {
+      accept();
       shown = null;
       found.hidden = true;
       found.textContent = "";
@@ -35,7 +57,7 @@
     form.addEventListener("submit", (event) => {
       event.preventDefault();
       if (field.value.trim() === "") clear();
-      else if (show(field.value)) status.textContent = "";
+      else show(field.value);
     });
     field.addEventListener("input", () => { if (field.value.trim() === "") clear(); });
     field.addEventListener("keydown", (event) => {
@@ -52,7 +74,11 @@
 
     return {
       // After a Draw the side view's mark follows the face drawn.
-      redraw() { if (shown !== null) show(shown, { speak: false }); },
+      // A refusal is said again in the language now chosen.
+      redraw() {
+        if (shown !== null) show(shown, { speak: false });
+        else if (refused !== null) show(refused, { speak: false });
+      },
       // A colour from the page's address; false when it is none.
       fromAddress(text) {
         field.value = text;

@@ -61,7 +61,8 @@
       },
     });
     const find = page.startFind({
-      form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), status, readout, core, announce,
+      form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), problem: $("colour-problem"),
+      readout, core, announce,
       onFound: (text) => solids.setFound(text),
     });
     const takeAway = page.startTakeAway({ save: $("save"), size: $("save-size"), copy: $("copy"), status, picture, core });
@@ -93,19 +94,24 @@
     };
 
     // The Draw command: both diagrams afresh, in the canvas when the handler returns.
-    $("draw").addEventListener("click", () => {
+    const draw = () => {
       picture.draw(core.draw(faces.chosen()));
       drawn = true;
       $("printed-face").textContent = core.printedFaceLine();
       find.redraw();
       takeAway.enable();
       announce(core.drawnAnnouncement());
-    });
+    };
+    $("draw").addEventListener("click", draw);
 
-    // Start: the description, the face from the address, Draw enabled.
+    // Start: the description, the face and the colour from the address,
+    // Draw enabled. A link that names a face or a colour, or says ?draw,
+    // opens drawn, as if Draw had been pressed, so that what it names is
+    // there to see.
     describe();
     let initial = 0;
-    const asked = new URLSearchParams(location.search).get("face");
+    const address = new URLSearchParams(location.search);
+    const asked = address.get("face");
     if (asked !== null) {
       const found = core.faceByCaption(asked);
       if (found >= 0) initial = found;
@@ -113,11 +119,12 @@
     }
     faces.choose(initial, false);
     // ?colour=FFA500 (or %23FFA500, or a name) opens with that colour found.
-    const colour = new URLSearchParams(location.search).get("colour");
+    const colour = address.get("colour");
     if (colour !== null && !find.fromAddress(colour)) {
       status.textContent = `${page.say("noColour", colour)} ${status.textContent}`.trim();
     }
     $("draw").disabled = false;
+    if (["face", "colour", "draw"].some((key) => address.has(key))) draw();
     page.startOffline({ line: $("update"), reload: $("reload") });
     performance.mark("hsv-ready");  // when the page took input, for anyone timing it
     document.documentElement.dataset.ready = "true";
