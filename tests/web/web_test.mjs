@@ -303,6 +303,22 @@ try {
                          "at S 1. The side view draws it at pixel (416, 152), lower cone, front face") &&
           said === words.replace("\n", " ") && (await text(page, "#status")) === "",
           "orange: the page says where it lies in both diagrams, and the live region says it", JSON.stringify(words));
+    // The found colour's mark is round: along a diagonal it stands as far
+    // out as along a row, and the square's corner there is empty.
+    const round = await page.evaluate(([x, y]) => {
+      const marks = document.getElementById("marks");
+      const k = marks.width / 537;
+      const data = marks.getContext("2d").getImageData(0, 0, marks.width, marks.height).data;
+      const drawn = (px, py) => data[(Math.round(py) * marks.width + Math.round(px)) * 4 + 3] > 128;
+      const cx = (x + 0.5) * k - 0.5, cy = (y + 0.5) * k - 0.5;
+      let d = 1;
+      while (d < 20 * k && !drawn(cx + d, cy)) ++d;
+      const diagonal = [0, 1, 2].some((e) => drawn(cx + (d + e) / Math.SQRT2, cy + (d + e) / Math.SQRT2));
+      return { d, diagonal, corner: drawn(cx + d + 1, cy + d + 1) };
+    }, [places[0].x, places[0].y]);
+    check(round.d < 20 * 2 && round.diagonal && !round.corner && (await page.$eval("#found-legend", (e) => !e.hidden)),
+          "the found colour's mark is a round ring, not a square, and a line under its words says which mark is which",
+          JSON.stringify(round));
     const shown = await markPixels(places);
     check(places.length === 2 && shown.near.every((n) => n > 20) && shown.elsewhere === 0 &&
           Buffer.compare(before, await canvasPixels(page)) === 0,

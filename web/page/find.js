@@ -8,7 +8,7 @@
 "use strict";
 (function (page) {
   // onFound hears the text of each colour found, and null when it goes.
-  page.startFind = function startFind({ form, field, chooser, found, problem, readout, core, announce, onFound = () => {} }) {
+  page.startFind = function startFind({ form, field, chooser, found, legend, problem, readout, core, announce, onFound = () => {} }) {
     let shown = null;  // the text of the colour found
     let refused = null;  // the text refused
 
@@ -38,6 +38,7 @@
       shown = text;
       found.textContent = answer.words;
       found.hidden = false;
+      legend.hidden = false;
       if (chooser.value !== answer.hex) chooser.value = answer.hex;
       readout.setFound(answer.marks);
       onFound(text);
@@ -49,6 +50,7 @@
       accept();
       shown = null;
       found.hidden = true;
+      legend.hidden = true;
       found.textContent = "";
       readout.setFound([]);
       onFound(null);

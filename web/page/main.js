@@ -61,7 +61,7 @@
       },
     });
     const find = page.startFind({
-      form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), problem: $("colour-problem"),
+      form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), legend: $("found-legend"), problem: $("colour-problem"),
       readout, core, announce,
       onFound: (text) => solids.setFound(text),
     });

@@ -20,8 +20,23 @@
     context.fillRect(x + size - thickness, y, thickness, size);
   };
 
-  // A found colour's mark: white, black and white rings about 5 to 7 CSS px
-  // out, larger than the probe's ring.
+  // A found colour's mark: round rings of white, black and white about 6 to
+  // 8 CSS px from the pixel's centre, a shape of their own beside the
+  // square marks of the colour under the pointer.
+  page.paintFoundMark = function paintFoundMark(context, pixel, zoom, ratio) {
+    const thickness = Math.max(1, Math.round(ratio));
+    const radius = zoom / 2 + Math.max(5, Math.round(6 * ratio));
+    context.lineWidth = thickness;
+    for (const [r, colour] of [[radius + thickness, "#fff"], [radius, "#000"], [radius - thickness, "#fff"]]) {
+      context.beginPath();
+      context.arc((pixel.x + 0.5) * zoom, (pixel.y + 0.5) * zoom, r, 0, 2 * Math.PI);
+      context.strokeStyle = colour;
+      context.stroke();
+    }
+  };
+
+  // The mark of the colour under the pointer elsewhere: white, black and
+  // white square rings about 5 to 7 CSS px out, larger than the probe's.
   page.paintMark = function paintMark(context, pixel, zoom, ratio) {
     const thickness = Math.max(1, Math.round(ratio));
     const inner = Math.max(4, Math.round(5 * ratio));
@@ -46,7 +61,8 @@
     // A found colour's marks and the probe's ring, over the picture.
     function paintRing() {
       context.clearRect(0, 0, marks.width, marks.height);
-      for (const pixel of [...found, ...pointed, ...shownLinked]) page.paintMark(context, pixel, zoom, ratio);
+      for (const pixel of found) page.paintFoundMark(context, pixel, zoom, ratio);
+      for (const pixel of [...pointed, ...shownLinked]) page.paintMark(context, pixel, zoom, ratio);
       if (!ringed) return;
       // Rings around the pixel's k x k block, about 3 and 4 CSS px out.
       const thickness = Math.max(1, Math.round(ratio));
