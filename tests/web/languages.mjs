@@ -5,6 +5,8 @@
 // not one pixel of the picture, and is kept for the next visit.
 //
 //   await checkLanguages(engine, where, pageUrl, { en, sl });  // en, sl: the reference words
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import { check } from "./browser.mjs";
 import { press, ready, waitFor } from "./engines.mjs";
 
@@ -16,7 +18,12 @@ const state = (engine) => engine.evaluate(() => ({
   field: document.querySelector("label[for=colour]").textContent,
   heading: document.getElementById("explain").textContent,
   liveLang: document.getElementById("announcer").closest("[lang]").lang,
+  description: document.querySelector("meta[name=description]").content,
+  manifest: document.querySelector("link[rel=manifest]").getAttribute("href"),
 }));
+
+// The web app manifest a page's link names, as the site holds it.
+const manifestOf = (pageUrl, file) => JSON.parse(readFileSync(fileURLToPath(new URL(file, pageUrl)), "utf8"));
 
 // What the probe says and shows at the picture's centre, Home pressed.
 async function probeAtCentre(engine) {
@@ -45,6 +52,10 @@ export async function checkLanguages(engine, where, pageUrl, reference) {
         `${where}: a browser in Slovene gets the page in Slovene, <html lang="sl">`, JSON.stringify(now));
   check(now.names.join() === "en:English,sl:Sloven\u0161\u010dina", `${where}: the switch names each language in itself`,
         now.names.join());
+  const slovene = manifestOf(pageUrl, now.manifest);
+  check(now.description.startsWith("\u0160eststrana piramida HSV od zgoraj") && slovene.lang === "sl"
+        && slovene.description.startsWith("Nari\u0161e \u0161eststrano piramido HSV"),
+        `${where}: the page's description and its web app manifest are Slovene too`, `${now.description} ${now.manifest}`);
   await press(engine, "#draw");
   const drawn = await waitFor(engine, (w) => document.getElementById("announcer").textContent === w, reference.sl.MRYG.drawn);
   check(drawn, `${where}: "${reference.sl.MRYG.drawn}" is announced`);
@@ -82,7 +93,8 @@ export async function checkLanguages(engine, where, pageUrl, reference) {
   now = await state(engine);
   const kept = await engine.evaluate(() => [...document.getElementById("picture").getContext("2d").getImageData(0, 299, 1, 1).data].join());
   const explained = await engine.evaluate(() => document.querySelector("#explanation p").textContent);
-  check(now.lang === "en" && now.save === "Save PNG" && now.heading === "What the diagrams show" && explained.startsWith("Tloris, on the left"),
+  check(now.lang === "en" && now.save === "Save PNG" && now.heading === "What the diagrams show" && explained.startsWith("Tloris, on the left")
+        && now.description.startsWith("The HSV hexcone from above") && manifestOf(pageUrl, now.manifest).lang === "en",
         `${where}: switched to English, every word is English, <html lang="en">`, JSON.stringify(now));
   check(kept === "18,52,86,255", `${where}: and the picture was not drawn again`, kept);
   probe = await probeAtCentre(engine);

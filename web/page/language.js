@@ -43,7 +43,8 @@
   };
 
   // Every element's words: data-word its text, data-word-label its
-  // accessible name, data-word-placeholder its example.
+  // accessible name, data-word-placeholder its example, data-word-content
+  // a meta element's content, data-word-href a link's file.
   function apply() {
     document.documentElement.lang = current;
     for (const element of document.querySelectorAll("[data-word]")) element.textContent = page.say(element.dataset.word);
@@ -53,6 +54,9 @@
     for (const element of document.querySelectorAll("[data-word-placeholder]")) {
       element.placeholder = page.say(element.dataset.wordPlaceholder);
     }
+    // The page's description and its web app manifest, in the language too.
+    for (const element of document.querySelectorAll("[data-word-content]")) element.content = page.say(element.dataset.wordContent);
+    for (const element of document.querySelectorAll("[data-word-href]")) element.setAttribute("href", page.say(element.dataset.wordHref));
   }
 
   // The switch names each language in itself; onChange(tag) follows a choice.

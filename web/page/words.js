@@ -28,6 +28,8 @@
       coreFailed: "The drawing code could not start: {0}.",
       noFace: "There is no face \"{0}\" (the faces are {1}); showing {2}.",
       noColour: "There is no colour \"{0}\".",
+      pageDescription: "The HSV hexcone from above and the HLS double hexcone from the side, drawn pixel for pixel with the face you choose in front: a lesson in two colour models.",
+      manifest: "manifest.webmanifest",
       foundLegend: "A round ring marks the colour found; a square, the colour under the pointer elsewhere.",
       savedAs: "Saved as {0}.",
       savedAsSized: "Saved as {0} ({1} x {2}).",
@@ -75,6 +77,9 @@
       coreFailed: "Koda za risanje se ni mogla zagnati: {0}.",
       noFace: "Ploskve \u201e{0}\u201c ni (ploskve so {1}); prikazana je {2}.",
       noColour: "Barve \u201e{0}\u201c ni.",
+      pageDescription: "\u0160eststrana piramida HSV od zgoraj in dvojna \u0161eststrana piramida HLS s strani, narisani " +
+        "piksel za pikslom z izbrano ploskvijo spredaj: lekcija o dveh barvnih modelih.",
+      manifest: "manifest-sl.webmanifest",
       foundLegend: "Okrogel obro\u010d ozna\u010duje najdeno barvo, kvadrat pa barvo pod kazalcem na drugi sliki.",
       savedAs: "Shranjeno kot {0}.",
       savedAsSized: "Shranjeno kot {0} ({1} x {2}).",
