@@ -16,7 +16,7 @@
 #include "gui/translations.h"
 #include "picture/descriptions.h"
 #include "picture/words.h"
-#include "ui/find_colour_dialog.h"
+#include "ui/find_colour_window.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
 #include "ui/solids_window.h"
@@ -107,7 +107,7 @@ THSV::THSV() {
     Command(Image, tr("Save As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
     Command(Image, tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
     Command(Image, tr("Find a colour\u2026"), QKeySequence::Find, [this] { FindColour(); });
-    Command(Image, tr("Colour solids\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Solids()->ShowBeside(*this); });
+    Command(Image, tr("Colour solids\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Solids()->ShowBeside(*this, {FFind}); });
     // What's This: Shift+F1 and then a control, or the drawing area's own
     // entry, which explains it where the menu was opened.
     Command(Image, tr("What's This?"), QKeySequence(), [this] {
@@ -255,13 +255,21 @@ void THSV::PrintPicture() {
 }
 
 void THSV::FindColour() {
-    FindColourDialog dialog(this, FLanguage);
-    const std::optional<picture::Rgb> before = FFound;
-    dialog.OnPreview = [&](std::optional<picture::Rgb> colour) { ShowColour(colour ? colour : before, false); };
-    if (dialog.exec() == QDialog::Accepted)
-        ShowColour(dialog.Colour());
-    else
-        ShowColour(before, false);
+    if (!FFind) {
+        FFind = new FindColourWindow(this, FLanguage);
+        FFind->OnFind = [this](std::optional<picture::Rgb> colour) {
+            FPreviewing = false;
+            ShowColour(colour);
+        };
+        // While Qt's colour dialog is open the marks follow its colour; closed
+        // without a choice, they go back to the colour found before.
+        FFind->OnPreview = [this](std::optional<picture::Rgb> colour) {
+            if (!FPreviewing) FBeforePreview = FFound;
+            FPreviewing = colour.has_value();
+            ShowColour(colour ? colour : FBeforePreview, false);
+        };
+    }
+    FFind->ShowBeside(*this, {FSolids});
 }
 
 void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
@@ -276,12 +284,17 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
     }
     ShowMarks();
     if (FSolids) FSolids->SetFound(colour);
+    if (FFind) FFind->ShowFound(colour, QString::fromStdString(FFoundWords));
     if (!Image->Probe()) Describe(Image, tr("Diagrams"), QString::fromStdString(DiagramsDescription()));
-    // Two sentences, one after the other, as the page's live region says them.
+    // Two sentences, one after the other, as the page's live region says
+    // them, from the window that has the focus.
     if (announce && colour) {
         std::string line = FFoundWords;
         std::replace(line.begin(), line.end(), '\n', ' ');
-        Announce(line);
+        if (FFind && FFind->isActiveWindow())
+            FFind->Announce(QString::fromStdString(line));
+        else
+            Announce(line);
     }
 }
 

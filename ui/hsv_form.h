@@ -21,6 +21,7 @@
 // The program's one window: the drawing surface with the plan view of the
 // HSV hexcone and the side view of the HLS double hexcone, "Draw", "Exit",
 // and six buttons that choose the side view's front face.
+class FindColourWindow;
 class SolidsWindow;
 
 class THSV : public TForm {
@@ -108,6 +109,9 @@ private:
     // The colour under the pointer on the solid, marked in both diagrams.
     std::vector<QPoint> FSolidMarks;
     SolidsWindow* FSolids = nullptr;
+    FindColourWindow* FFind = nullptr;
+    bool FPreviewing = false;                    // Qt's colour dialog shows its colour
+    std::optional<picture::Rgb> FBeforePreview;  // the colour found before it opened
 };
 
 // The main window, created at start-up.

@@ -15,7 +15,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardPaths>
@@ -31,6 +30,7 @@
 #include "picture/diagrams.h"
 #include "picture/solid_words.h"
 #include "picture/words.h"
+#include "ui/beside.h"
 #include "ui/picture_file.h"
 #include "ui/solid_picture.h"
 
@@ -325,27 +325,8 @@ bool SolidsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SolidsWindow::ShowBeside(const QWidget& owner) {
-    if (!isVisible()) {
-        adjustSize();
-        const QRect main = owner.frameGeometry();
-        const QScreen* screen = owner.screen();
-        const QRect room = screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3);
-        const QSize size = frameGeometry().size();
-        constexpr int kGap = 8;
-        // To the right, else to the left, else below, else wherever the
-        // screen's corner leaves most of the main window in view.
-        const QPoint places[] = {{main.right() + kGap, main.top()},
-                                 {main.left() - kGap - size.width(), main.top()},
-                                 {main.left(), main.bottom() + kGap}};
-        QPoint chosen = room.bottomRight() - QPoint(size.width(), size.height());
-        for (const QPoint& place : places)
-            if (room.contains(QRect(place, size))) {
-                chosen = place;
-                break;
-            }
-        move(chosen);
-    }
+void SolidsWindow::ShowBeside(const QWidget& owner, std::initializer_list<const QWidget*> others) {
+    if (!isVisible()) PlaceBeside(*this, owner, others);
     show();
     raise();
     activateWindow();

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "picture/colour_names.h"
@@ -44,8 +45,9 @@ public:
     // marked on the solid where its point is in view, and said; nothing
     // when no readout shows there.
     void SetPointed(std::optional<picture::Rgb> colour);
-    // Shows the window beside owner, never over it where the screen has room.
-    void ShowBeside(const QWidget& owner);
+    // Shows the window beside owner (and clear of the others shown), never
+    // over it where the screen has room.
+    void ShowBeside(const QWidget& owner, std::initializer_list<const QWidget*> others = {});
     // Called with the colour of the solid's pixel whose readout shows, and
     // with nothing when none does: the main diagrams mark it.
     std::function<void(std::optional<picture::Rgb> colour)> OnPointColour;

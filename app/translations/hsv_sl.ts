@@ -167,7 +167,7 @@ Pogled na telo (POGLED):
     </message>
 </context>
 <context>
-    <name>FindColourDialog</name>
+    <name>FindColourWindow</name>
     <message>
         <source>Find a colour</source>
         <translation>Poišči barvo</translation>
@@ -189,8 +189,12 @@ Pogled na telo (POGLED):
         <translation>Poišči</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Prekliči</translation>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Swatch of %1</source>
+        <translation>Vzorec barve %1</translation>
     </message>
 </context>
 <context>

@@ -143,6 +143,19 @@ class Program:
                 pass  # a tip that went away while it was being read
         return None
 
+    def top_window(self, title):
+        """A top-level window of the program's by its title, whatever its role, or None."""
+        for k in range(self.app.childCount):
+            child = self.app.getChildAtIndex(k)
+            if child is not None and child.name == title and "showing" in states(child):
+                return child
+        return None
+
+    def apart(self, accessible):
+        """Whether an accessible's extents keep clear of the main window's."""
+        x, y, w, h = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return x >= self.x + self.width or x + w <= self.x or y >= self.y + self.height or y + h <= self.y
+
     def dialog(self, title):
         for k in range(self.app.childCount):
             child = self.app.getChildAtIndex(k)
@@ -430,56 +443,63 @@ def find_colour_test():
     image = hsv.control("Diagrams")
     described = image.description
     hsv.key("ctrl+f")
-    dialog = wait_for(lambda: hsv.dialog("Find a colour"))
-    if not check(dialog is not None, "Ctrl+F opens Find a colour"):
+    window = wait_for(lambda: hsv.top_window("Find a colour"))
+    if not check(window is not None, "Ctrl+F opens Find a colour, a window of its own"):
         hsv.exit()
         return
+    check(hsv.apart(window), "it stands beside the main window, never over its picture",
+          repr(window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
     hsv.type("blurple")
     hsv.key("Return")
-    said = wait_for(lambda: next((d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL
+    said = wait_for(lambda: next((d.name for d in descendants(window) if d.getRole() == pyatspi.ROLE_LABEL
                                   and "#RRGGBB" in (d.name or "")), None))
-    check(said is not None and hsv.dialog("Find a colour") is not None and image.description == described,
-          "a colour that is none gets one sentence of what is accepted, the dialog stays and nothing else changes", said)
-    labels = [d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL]
+    check(said is not None and hsv.top_window("Find a colour") is not None and image.description == described,
+          "a colour that is none gets one sentence of what is accepted, the window stays and nothing else changes", said)
+    labels = [d for d in descendants(window) if d.getRole() == pyatspi.ROLE_LABEL]
     check(any(d.name == "Colour:" for d in labels), "the field's label reads \"Colour:\", its ampersand a mnemonic",
           repr([d.name for d in labels]))
     refusal = next((d for d in labels if "#RRGGBB" in (d.name or "")), None)
     if refusal is not None:
-        _, _, _, shown = refusal.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        dx, dy, dw, dh = dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        dx, dy, dw, dh = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         rx, ry, rw, rh = refusal.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        check(rh >= 3 * 13 and rx >= dx and ry >= dy and rx + rw <= dx + dw and ry + rh <= dy + dh,
-              "the refusal stands in full, on three lines or more inside the dialog", f"{rw}x{rh} in {dw}x{dh}")
+        check(rh >= 2 * 13 and rx >= dx and ry >= dy and rx + rw <= dx + dw and ry + rh <= dy + dh,
+              "the refusal stands in full, on two lines or more inside the window", f"{rw}x{rh} in {dw}x{dh}")
     hsv.key("ctrl+a")
     hsv.type("orange")
     hsv.key("Return")
     words = wait_for(lambda: (d := image.description).startswith("Tloris") and d)
-    check(hsv.dialog("Find a colour") is None and words is not None
+    check(words is not None
           and words.startswith("Tloris: H 38.82\u00b0, S 1.0000, V 1, at pixel (210, 80): on the edge of the hexcone's "
                                "top face, at V 1 and S 1. The plan view draws saturation as the distance from the centre")
           and "\nStranski ris: H 38.82\u00b0, L 0.5000, S 1.0000: on the surface of the double hexcone itself, at S 1. "
               "The side view draws it at pixel (" in words,
           "orange found: the drawing area says where it lies in both diagrams", repr(words))
+    shown = wait_for(lambda: next((d for d in descendants(window) if d.getRole() == pyatspi.ROLE_LABEL and d.name == words
+                                   and "showing" in states(d)), None))
+    swatch = wait_for(lambda: next((d for d in descendants(window) if d.name == "Swatch of #FFA500" and "showing" in states(d)), None))
+    check(hsv.top_window("Find a colour") is not None and shown is not None and swatch is not None and hsv.apart(window),
+          "the window stays open beside the main one, with a swatch of #FFA500 and, as text for everyone, the words a "
+          "screen reader gets", repr([d.name for d in descendants(window) if d.getRole() == pyatspi.ROLE_LABEL]))
     marks = [tuple(map(int, m)) for m in re.findall(r"pixel \((\d+), (\d+)\)", words or "")]
     check(len(marks) == 2 and wait_for(lambda: hsv.surface_matches(30, marks=marks)) is not None,
           f"the marks stand on screen at the pixels the words name, {marks}, and the rest is the picture")
     focus(hsv)
     hsv.key("Escape")
-    check(wait_for(lambda: hsv.surface_matches(30)) is not None and image.description == described,
-          "Escape takes the marks away and the description is the diagrams' again")
+    check(wait_for(lambda: hsv.surface_matches(30)) is not None and image.description == described
+          and wait_for(lambda: "showing" not in states(shown)) is not None,
+          "Escape in the main window takes the marks away, the description is the diagrams' again, and the words go")
 
-    # Qt's colour dialog: the marks follow its colour as it changes. Both
-    # dialogs stand beside the window, where its capture does not see them.
+    # Qt's colour dialog, beside the main window too: the marks follow its
+    # colour as it changes.
     def move_aside(title, y):
         for found in run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$").split():
             run("xdotool", "windowmove", "--sync", found, "850", str(y))
 
     hsv.key("ctrl+f")
-    dialog = wait_for(lambda: hsv.dialog("Find a colour"))
-    move_aside("Find a colour", 700)
-    choose = wait_for(lambda: next((d for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                                    and d.name.replace("&", "") == "Choose\u2026"), None)) if dialog else None
-    if not check(choose is not None, "the dialog offers Choose\u2026 for Qt's colour dialog"):
+    window = wait_for(lambda: hsv.top_window("Find a colour"))
+    choose = wait_for(lambda: next((d for d in descendants(window) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                    and d.name.replace("&", "") == "Choose\u2026"), None)) if window else None
+    if not check(choose is not None, "the window offers Choose\u2026 for Qt's colour dialog"):
         hsv.exit()
         return
     choose.queryAction().doAction(0)
@@ -489,6 +509,8 @@ def find_colour_test():
     html = next((d for d in descendants(chooser) if d.getRole() == pyatspi.ROLE_TEXT and "HTML" in (d.name or "")),
                 None) if chooser else None
     if check(html is not None, "Choose opens Qt's colour dialog", chooser.name if chooser else ""):
+        check(wait_for(lambda: hsv.apart(chooser)) is not None, "Qt's colour dialog stands beside the main window, not over it",
+              repr(chooser.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
         move_aside(chooser.name, 0)
         html.queryComponent().grabFocus()
         hsv.key("ctrl+a")
@@ -499,10 +521,11 @@ def find_colour_test():
         ok = next(d for d in descendants(chooser) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
                   and d.name.replace("&", "") == "OK")
         ok.queryAction().doAction(0)
-        closed = wait_for(lambda: hsv.dialog("Find a colour") is None and hsv.dialog(chooser.name) is None)
+        closed = wait_for(lambda: hsv.dialog(chooser.name) is None)
         chosen = image.description
-        check(closed is not None and "H 210.00" in chosen and "GCBM brings that face to the front" in chosen,
-              "OK finds the colour chosen: on the far side, and the button that brings it round",
+        check(closed is not None and "H 210.00" in chosen and "GCBM brings that face to the front" in chosen
+              and hsv.top_window("Find a colour") is not None,
+              "OK finds the colour chosen: on the far side, and the button that brings it round; Find a colour stays open",
               f"{chosen!r}; open: {[hsv.app.getChildAtIndex(k).name for k in range(hsv.app.childCount)]}")
     check(hsv.exit() == 0, "Exit ends the program")
 
@@ -795,15 +818,15 @@ def slovene_test():
     # A colour that is none: the refusal in Slovene.
     focus(hsv)
     hsv.key("ctrl+f")
-    dialog = wait_for(lambda: hsv.dialog("Poi\u0161\u010di barvo"))
+    dialog = wait_for(lambda: hsv.top_window("Poi\u0161\u010di barvo"))
     hsv.type("blurple")
     hsv.key("Return")
     said = wait_for(lambda: next((d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_LABEL
                                   and d.name.startswith("Barvo vnesite kot #RRGGBB")), None)) if dialog else None
     check(said is not None, "a colour that is none is answered in Slovene", repr(said))
     buttons = sorted(d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON) if dialog else []
-    check(buttons == ["Izberi \u2026", "Poi\u0161\u010di", "Prekli\u010di"],
-          "the dialog's buttons all in Slovene: no English Cancel beside Poi\u0161\u010di", repr(buttons))
+    check(buttons == ["Izberi \u2026", "Poi\u0161\u010di", "Zapri"],
+          "the window's buttons all in Slovene: no English Close beside Poi\u0161\u010di", repr(buttons))
     hsv.key("Escape")
 
     # The probe's words.
@@ -969,7 +992,7 @@ def solids_test():
     wait_for(lambda: shows("rgb 20 30 - -"))
     focus(hsv)
     hsv.key("ctrl+f")
-    wait_for(lambda: hsv.dialog("Find a colour"))
+    wait_for(lambda: hsv.top_window("Find a colour"))
     hsv.type("#804020")
     hsv.key("Return")
     check(described("The RGB cube seen from hue 20\u00b0, 30\u00b0 above.\nOn the solid it is hidden"),
