@@ -12,6 +12,7 @@ namespace {
 struct Catalogues {
     QTranslator program;
     QTranslator qt;
+    QTranslator qtExtra;  // Qt's texts that its own catalogue leaves untranslated
     QString tag = QStringLiteral("en");
 };
 
@@ -34,6 +35,7 @@ void Load(const char* catalogue) {
             loaded.tag = tag;
             // Qt's dialogs in the same language where Qt has it.
             (void)loaded.qt.load(QStringLiteral("qt_") + tag, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+            (void)loaded.qtExtra.load(QStringLiteral(":/translations/qt_extra_%1.qm").arg(tag));
             return;
         }
     }
@@ -49,6 +51,7 @@ QString LanguageTag() { return Loaded().tag; }
 void Install() {
     Catalogues& loaded = Loaded();
     if (!loaded.qt.isEmpty()) QCoreApplication::installTranslator(&loaded.qt);
+    if (!loaded.qtExtra.isEmpty()) QCoreApplication::installTranslator(&loaded.qtExtra);
     if (!loaded.program.isEmpty()) QCoreApplication::installTranslator(&loaded.program);
 }
 

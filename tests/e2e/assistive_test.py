@@ -827,6 +827,25 @@ def slovene_test():
     buttons = sorted(d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON) if dialog else []
     check(buttons == ["Izberi \u2026", "Poi\u0161\u010di", "Zapri"],
           "the window's buttons all in Slovene: no English Close beside Poi\u0161\u010di", repr(buttons))
+    # Qt's colour dialog in Slovene too, where Debian's catalogue leaves texts English.
+    if dialog is not None:
+        hsv.press_in(dialog, "Izberi \u2026")
+        chooser = wait_for(lambda: next((c for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))
+                                         if c is not None and c.getRole() == pyatspi.ROLE_DIALOG), None))
+        texts = sorted({d.name.replace("&", "") for d in descendants(chooser)
+                        if d.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL) and d.name}) if chooser else []
+        english = {"OK", "Cancel", "Select Color", "Basic colors", "Custom colors", "Add to Custom Colors",
+                   "Pick Screen Color", "Hue:", "Sat:", "Val:", "Red:", "Green:", "Blue:", "Alpha channel:"}
+        check(chooser is not None and chooser.name == "Izberite barvo" and {"V redu", "Prekli\u010di"} <= set(texts)
+              and not english & set(texts),
+              "Qt's colour dialog is Slovene: its title, its buttons and its labels", f"{chooser.name if chooser else None!r} {texts!r}")
+        if chooser is not None:
+            cancel = next((d for d in descendants(chooser) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                           and d.name.replace("&", "") == "Prekli\u010di"), None)
+            if cancel is not None:
+                cancel.queryAction().doAction(0)
+            wait_for(lambda: not any(c is not None and c.getRole() == pyatspi.ROLE_DIALOG
+                                     for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))))
     hsv.key("Escape")
 
     # The probe's words.
