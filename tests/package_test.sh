@@ -34,7 +34,8 @@ dpkg-deb -x "$deb" "$root"
 id=org.hsvcolourmodels.hsv
 for file in usr/bin/hsv "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/48x48/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
-            usr/share/man/man1/hsv.1.gz usr/share/doc/hsv/copyright usr/share/doc/hsv/changelog.gz; do
+            usr/share/man/man1/hsv.1.gz usr/share/man/sl/man1/hsv.1.gz usr/share/doc/hsv/copyright \
+            usr/share/doc/hsv/changelog.gz; do
     [[ -s $root/$file ]] || { echo "FAIL: the package lacks /$file"; exit 1; }
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
@@ -42,9 +43,18 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 # The manual page renders without a complaint and documents every option.
 manual=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/hsv.1.gz" 2>"$work/man.stderr")
 [[ ! -s $work/man.stderr ]] || { echo "FAIL: man complains:"; cat "$work/man.stderr"; exit 1; }
-for option in --export --face --help --version "EXIT STATUS"; do
+for option in --export --face --scale --paper --colour --solid --azimuth --elevation --cut --hue-section --help --version \
+              "EXIT STATUS"; do
     grep -q -- "$option" <<<"$manual" || { echo "FAIL: the manual page does not mention $option"; exit 1; }
 done
 echo "manual page: $(head -n 1 <<<"$manual" | tr -s ' ')"
+# And the Slovene one, which man shows a Slovene reader: the same options, in Slovene.
+manual=$(LANG=sl_SI.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/sl/man1/hsv.1.gz" 2>"$work/man.stderr")
+[[ ! -s $work/man.stderr ]] || { echo "FAIL: man complains of the Slovene page:"; cat "$work/man.stderr"; exit 1; }
+for option in --export --face --scale --paper --colour --solid --azimuth --elevation --cut --hue-section --help --version \
+              "IZHODNA VREDNOST" "šeststrano piramido"; do
+    grep -q -- "$option" <<<"$manual" || { echo "FAIL: the Slovene manual page does not mention $option"; exit 1; }
+done
+echo "Slovene manual page: $(head -n 1 <<<"$manual" | tr -s ' ')"
 
 "$here/e2e/desktop_test.sh" "$root/usr/bin/hsv" "$check" "$build/package-desktop"

@@ -99,7 +99,8 @@ Options:
                  pixels an N x N block: for slides
   --paper PAPER  the page of a .pdf: a4 (the default) or letter
   --colour C     mark where colour C lies, as Find a colour does (#RRGGBB,
-                 R G B or a name), and say so on a handout
+                 R G B, a name, rgb(), hsl() or hwb()), and say so on a
+                 handout
   --solid SOLID  export a colour model&apos;s own solid instead: hsv (the
                  hexcone), hls (the double hexcone) or rgb (the cube)
   -h, --help     print this help and exit
@@ -132,7 +133,8 @@ Možnosti:
   --paper VELIKOST   velikost strani datoteke .pdf: a4 (privzeto) ali
                      letter
   --colour BARVA     označi, kje leži BARVA, kot to stori Poišči barvo
-                     (#RRGGBB, R G B ali ime), in to pove na izročku
+                     (#RRGGBB, R G B, ime, rgb(), hsl() ali hwb()), in to
+                     pove na izročku
   --solid TELO       namesto tega zapiše telo barvnega modela: hsv
                      (šeststrana piramida), hls (dvojna šeststrana
                      piramida) ali rgb (kocka)
