@@ -15,9 +15,14 @@ int main(int argc, char** argv) {
     translations::Load("hsv");
     // Every pixel is the result of extended arithmetic; rather than draw
     // wrong colours, refuse to start when it is not available.
-    if (const std::string problem = extended::ExtendedArithmeticProblem(); !problem.empty()) {
-        std::fprintf(stderr, "hsv: %s\n",
-                     qPrintable(translations::Translated("Main", "cannot draw exactly: %1").arg(QString::fromStdString(problem))));
+    if (const extended::ArithmeticFault fault = extended::ExtendedArithmeticFault(); fault != extended::ArithmeticFault::None) {
+        const QString why =
+            fault == extended::ArithmeticFault::LoweredPrecision
+                ? translations::Translated("Main", "the x87 precision control is not set to 64 bits (something in the "
+                                                   "process lowered it), so extended arithmetic would round too early")
+                : translations::Translated("Main", "the x87 rounding mode is not round-to-nearest, so every rounding "
+                                                   "of the colour arithmetic would go the wrong way");
+        std::fprintf(stderr, "hsv: %s\n", qPrintable(translations::Translated("Main", "cannot draw exactly: %1").arg(why)));
         return 1;
     }
     QStringList arguments;

@@ -3,6 +3,6 @@
 namespace extended {
 
 // The software format rounds as it must whatever the hardware does.
-std::string ExtendedArithmeticProblem() { return {}; }
+ArithmeticFault ExtendedArithmeticFault() { return ArithmeticFault::None; }
 
 }  // namespace extended

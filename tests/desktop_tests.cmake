@@ -31,8 +31,16 @@ add_test(NAME desktop
 
 # The command line with no display: usage, mistakes, and exports compared
 # pixel for pixel.
+# On the x87 path, a library preloaded to lower the unit's precision: the
+# program must refuse to draw, saying why in the reader's language.
+if(HSV_EXTENDED STREQUAL "native" AND NOT HSV_SANITIZE)
+    add_library(hsv_lower_x87_precision SHARED e2e/lower_x87_precision.cpp)
+    set_target_properties(hsv_lower_x87_precision PROPERTIES OUTPUT_NAME hsv-lower-x87-precision)
+    set(lowered_precision $<TARGET_FILE:hsv_lower_x87_precision>)
+endif()
 add_test(NAME command_line
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line_test.sh $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check>)
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line_test.sh $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check>
+            ${lowered_precision})
 
 # What a screen reader reads over the AT-SPI bus, the readout under the real
 # pointer, Copy through the X clipboard, and Save As through its dialog.

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(ExtendedArithmetic, ReadyAtStartUp) { EXPECT_EQ(extended::ExtendedArithmeticProblem(), ""); }
+TEST(ExtendedArithmetic, ReadyAtStartUp) { EXPECT_EQ(extended::ExtendedArithmeticFault(), extended::ArithmeticFault::None); }
 
 #if !defined(HSV_EXTENDED_PORTABLE)  // the x87 control word matters to the native path alone
 
@@ -23,22 +23,23 @@ void SetControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(wo
 TEST(ExtendedArithmetic, NoticesAChangedControlWord) {
     struct Case {
         std::uint16_t clear, set;
-        const char* expected;
+        extended::ArithmeticFault expected;
     };
+    using extended::ArithmeticFault;
     const Case cases[] = {
-        {0x0300, 0x0200, "precision"},  // 53-bit significand, as some runtimes set it
-        {0x0300, 0x0000, "precision"},  // 24-bit significand
-        {0x0C00, 0x0C00, "rounding"},   // toward zero
-        {0x0C00, 0x0400, "rounding"},   // downward
+        {0x0300, 0x0200, ArithmeticFault::LoweredPrecision},  // 53-bit significand, as some runtimes set it
+        {0x0300, 0x0000, ArithmeticFault::LoweredPrecision},  // 24-bit significand
+        {0x0C00, 0x0C00, ArithmeticFault::OtherRounding},     // toward zero
+        {0x0C00, 0x0400, ArithmeticFault::OtherRounding},     // downward
     };
     const std::uint16_t original = ControlWord();
     for (const Case& c : cases) {
         SetControlWord(static_cast<std::uint16_t>((original & ~c.clear) | c.set));
-        const std::string problem = extended::ExtendedArithmeticProblem();
+        const ArithmeticFault fault = extended::ExtendedArithmeticFault();
         SetControlWord(original);
-        EXPECT_NE(problem.find(c.expected), std::string::npos) << problem;
+        EXPECT_EQ(fault, c.expected) << std::hex << c.set;
     }
-    EXPECT_EQ(extended::ExtendedArithmeticProblem(), "");
+    EXPECT_EQ(extended::ExtendedArithmeticFault(), ArithmeticFault::None);
 }
 
 #endif

@@ -209,6 +209,14 @@ Pogled na telo (POGLED):
         <source>Try &apos;hsv --help&apos; for more information.</source>
         <translation>Za več podatkov poskusite &apos;hsv --help&apos;.</translation>
     </message>
+    <message>
+        <source>the x87 precision control is not set to 64 bits (something in the process lowered it), so extended arithmetic would round too early</source>
+        <translation>natančnost enote x87 ni nastavljena na 64 bitov (nekaj v procesu jo je znižalo), zato bi razširjena aritmetika zaokrožala prezgodaj</translation>
+    </message>
+    <message>
+        <source>the x87 rounding mode is not round-to-nearest, so every rounding of the colour arithmetic would go the wrong way</source>
+        <translation>način zaokroževanja enote x87 ni zaokroževanje k najbližjemu, zato bi vsako zaokroževanje barvne aritmetike šlo v napačno smer</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

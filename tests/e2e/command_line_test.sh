@@ -4,11 +4,15 @@
 # must hold exactly the in-memory rendering: 1:1, enlarged for slides, and
 # on a page to print.
 #
-#   command_line_test.sh HSV SCREEN_CHECK
+#   command_line_test.sh HSV SCREEN_CHECK [LOWER_X87_PRECISION]
+#
+# LOWER_X87_PRECISION, a library that lowers the x87 precision as it is
+# loaded, adds the check that the program then refuses to draw.
 set -euo pipefail
 
 hsv=$1
 check=$2
+lowered=${3:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
@@ -378,6 +382,23 @@ if [[ $text == "$line" ]] && QT_QPA_PLATFORM=offscreen "$check" --file "$work/sl
     pass "the Slovene handout: its line in Slovene, its picture exact"
 else
     fail "the Slovene handout: text \"$text\""
+fi
+
+if [[ -n $lowered ]]; then
+    for language in C.UTF-8 sl_SI.UTF-8; do
+        status=0
+        (cd "$work" && LANG=$language LD_PRELOAD=$lowered "$hsv" --export lowered.png) >"$work/out" 2>"$work/err" || status=$?
+        err=$(cat "$work/err")
+        case $language in
+            C.UTF-8) said="hsv: cannot draw exactly: the x87 precision control is not set to 64 bits (something in the process lowered it), so extended arithmetic would round too early" ;;
+            *) said="hsv: ni mogoče risati natančno: natančnost enote x87 ni nastavljena na 64 bitov (nekaj v procesu jo je znižalo), zato bi razširjena aritmetika zaokrožala prezgodaj" ;;
+        esac
+        if ((status == 1)) && [[ $err == "$said" && ! -e $work/lowered.png ]]; then
+            pass "$language: with the x87 precision lowered the program refuses to draw, saying why in its language"
+        else
+            fail "$language: with the x87 precision lowered: status $status, said \"$err\""
+        fi
+    done
 fi
 
 if ((failures > 0)); then
