@@ -106,26 +106,38 @@ async function fingerReads(page, device, face, screenshot) {
   const cdp = await page.createCDPSession();
   const touch = (type, point) => cdp.send("Input.dispatchTouchEvent",
     { type, touchPoints: point ? [{ x: point[0], y: point[1], radiusX: 8, radiusY: 8, id: 1 }] : [] });
+  const shortened = (text) => text.split("\n").slice(0, 2).join("\n");
+  // Draw and the face buttons stay uncovered wherever the box stands.
+  const controls = await page.evaluate(() => ["#draw", "#face-buttons"].map((id) => document.querySelector(id).getBoundingClientRect().toJSON()));
+  const covers = (box) => box && controls.some((c) => box.left < c.right && box.right > c.left && box.top < c.bottom && box.bottom > c.top);
+  const top = samples.find((s) => s.x === 120 && s.y === 60);  // near the top of the hexagon
+  await touch("touchStart", at(top));
+  const high = await readout();
+  await touch("touchEnd");
   await touch("touchStart", at(plan));
   const first = await readout();
-  check(first?.text === plan.readout, `${device.name}: a finger on the plan view shows its readout`, JSON.stringify(first?.text));
+  check(first?.text === plan.readout || first?.text === shortened(plan.readout), `${device.name}: a finger on the plan view shows its readout`,
+        JSON.stringify(first?.text));
+  check(high && !covers(high) && !covers(first), `${device.name}: the finger's readout box never covers Draw or the faces, even near the picture's top`,
+        JSON.stringify({ high, first, controls }));
   await touch("touchMove", at(side));
   const moved = await readout();
   const [x, y] = at(side);
-  check(moved?.text === side.readout, `${device.name}: moved onto the side view, the readout follows the finger`,
-        JSON.stringify(moved?.text));
+  // Where the whole readout cannot stand clear of the finger, the box keeps the pixel's own two lines.
+  check(moved?.text === side.readout || moved?.text === shortened(side.readout),
+        `${device.name}: moved onto the side view, the readout follows the finger`, JSON.stringify(moved?.text));
   check(moved && (moved.bottom <= y - 16 || moved.top >= y + 16) && moved.left >= 0 && moved.right <= device.width,
         `${device.name}: the readout box stands clear of the finger, inside the window`, JSON.stringify(moved));
   await touch("touchEnd");
   const kept = await readout();
-  check(kept?.text === side.readout, `${device.name}: lifting the finger leaves the readout`);
+  check(kept?.text === moved?.text, `${device.name}: lifting the finger leaves the readout`);
   if (screenshot) await page.screenshot({ path: screenshot });
   const said = await page.waitForFunction((w) => document.getElementById("announcer").textContent === w, { timeout: 3000 },
                                           side.probe).then(() => true, () => false);
   check(said, `${device.name}: the live region says the pixel under the finger`);
   // The side view's pixel under the finger points to its colour in the
   // plan view: the readout's last line names the pixel, a mark stands there.
-  const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(kept?.text ?? "");
+  const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(side.readout);  // the mark stands whatever the box keeps
   const marks = await canvasPixels(page, "marks");
   const k = (await page.$eval("#marks", (c) => c.width)) / WIDTH;
   // The mark keeps the page's size: at a zoom below the pixel ratio it
@@ -192,6 +204,30 @@ for (const [ratio, group] of byRatio) {
       check(layout.calls === calls, `${to.name}: no call into the core`, `${calls} then ${layout.calls}`);
       const blocks = await screenShowsBlocks(page, to.zoom);
       check(blocks.exact, `${to.name}: exact ${to.zoom} x ${to.zoom} blocks`, blocks.detail);
+      await page.close();
+    }
+
+    // A phone turned on its side while a finger's readout is kept: the
+    // same zoom as the page opened turned, the box over the picture no
+    // part of the layout.
+    if (ratio === 3) {
+      const from = devices[1];
+      const turned = { width: from.height, height: from.width };
+      const fresh = await open(browser, { ...from, ...turned }, "?draw");
+      const expected = Number(await fresh.$eval("#window", (e) => e.dataset.zoom));
+      await fresh.close();
+      const page = await open(browser, from, "?draw");
+      const area = await rectOf(page, "#picture");
+      const cdp = await page.createCDPSession();
+      const point = [area.left + (area.width * 430.5) / WIDTH, area.top + (area.height * 150.5) / HEIGHT];  // a side-view pixel
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: point[0], y: point[1], id: 1 }] });
+      await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      const kept = await page.$eval("#readout", (e) => !e.hidden);
+      await page.setViewport({ ...turned, deviceScaleFactor: 0, isMobile: true, hasTouch: true, isLandscape: true });
+      const zoom = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(Number(document.getElementById("window").dataset.zoom)))));
+      const sideways = await page.evaluate(() => document.documentElement.scrollWidth > document.documentElement.clientWidth);
+      check(kept && zoom === expected && expected > 1,
+            `${from.name} turned with a finger's readout kept: zoom ${expected}, as the page opened turned`, `${zoom}, sideways ${sideways}`);
       await page.close();
     }
 

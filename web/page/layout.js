@@ -2,7 +2,8 @@
 // an exact k x k block of device pixels, k the largest at which the
 // picture, Draw and the face buttons fit the window without scrolling.
 // A resize, a turned phone or a browser zoom (which changes the device
-// pixel ratio) re-lays out the picture on the spot; nothing is redrawn.
+// pixel ratio) re-lays out the picture on the spot; nothing is redrawn,
+// and nothing over the picture (a readout box) sways the zoom chosen.
 "use strict";
 (function (page) {
   // Controls beside the picture in one column (as on the desktop), beside
@@ -41,7 +42,13 @@
       const root = document.documentElement;
       const viewWidth = root.clientWidth;
       const viewHeight = window.innerHeight;
-      if (root.scrollWidth > viewWidth) return false;
+      // What stands over the pictures (a readout box left at its place
+      // before a turn) is no part of the layout: measured without it.
+      const over = [...document.querySelectorAll(".readout")].filter((box) => !box.hidden);
+      for (const box of over) box.hidden = true;
+      const wider = root.scrollWidth > viewWidth;
+      for (const box of over) box.hidden = false;
+      if (wider) return false;
       if (!heightToo) return true;
       return [drawing, controls].every((element) => {
         const box = element.getBoundingClientRect();

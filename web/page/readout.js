@@ -75,7 +75,7 @@
     // three ways: "pointer" below and to the right of a mouse pointer,
     // "beside" just off a pixel the keyboard probe is on, "finger" above a
     // touch, so that the finger does not hide it, flipped below near the
-    // top edge.
+    // top edge, within the drawing area.
     function place(point, how) {
       const area = drawing.getBoundingClientRect();
       const width = box.offsetWidth;
@@ -86,11 +86,18 @@
       const y = area.top + point.y;
       let left;
       let top;
+      let clear = true;
       if (how === "finger") {
+        // Above the touch; near the top edge, below it; always within the
+        // drawing area, so that Draw and the faces below (or beside) stay
+        // in view and under the thumb. Clear when the finger does not hide it.
         const clearance = 36;  // about a fingertip's height above the touch
-        left = x - width / 2;
+        left = Math.max(area.left, Math.min(x - width / 2, area.right - width));
         top = y - clearance - height;
-        if (top < margin) top = y + clearance;
+        if (top < Math.max(margin, area.top - clearance)) {
+          top = Math.max(margin, Math.min(y + clearance, area.bottom - height));
+          clear = top >= y + 16;
+        }
       } else {
         const [right, down] = how === "beside" ? [6, 6] : [12, 18];
         left = x + right;
@@ -101,6 +108,7 @@
       top = Math.max(margin, Math.min(top, viewHeight - margin - height));
       box.style.left = `${left - area.left}px`;
       box.style.top = `${top - area.top}px`;
+      return clear;
     }
 
     return {
@@ -118,7 +126,15 @@
         }
         box.textContent = said;
         box.hidden = false;
-        place(point, how);
+        // A finger's box is as wide as the drawing area at most; where it
+        // cannot then stand clear of the finger, it keeps the pixel's own
+        // two lines (the live region and the mark keep the rest).
+        const room = Math.min(drawing.getBoundingClientRect().width, document.documentElement.clientWidth - 2 * margin);
+        box.style.maxWidth = how === "finger" ? `${room}px` : "";
+        if (!place(point, how)) {
+          box.textContent = said.split("\n").slice(0, 2).join("\n");
+          place(point, how);
+        }
         return true;
       },
       hide() {
