@@ -132,11 +132,12 @@ bool DesktopIcons(const QDir& dir, const QImage& hexagon) {
 // The web app's: a 192 with a little room around the hexagon; a maskable
 // 512 on the page's light face colour whose hexagon stays inside the circle
 // every mask keeps (the middle 80 %), which iPhones and iPads also take for
-// the home screen; the favicon.
+// the home screen; the favicon. Each is the hexagon made small and shown in
+// blocks (4 x 4, 6 x 6 and 2 x 2), a few kilobytes apiece for the page to send.
 bool WebIcons(const QDir& dir, const QImage& hexagon) {
-    return Save(Blocks(hexagon, 88, 2, 192), dir.filePath("icon-192.png")) &&
+    return Save(Blocks(hexagon, 44, 4, 192), dir.filePath("icon-192.png")) &&
            Save(Blocks(hexagon, 60, 6, 512, QColor(0xf0, 0xf0, 0xf0)), dir.filePath("icon-maskable-512.png")) &&
-           Save(Blocks(hexagon, 32, 1, 32), dir.filePath("favicon-32.png"));
+           Save(Blocks(hexagon, 16, 2, 32), dir.filePath("favicon-32.png"));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ std::optional<Value> ValueOf(std::string_view token) {
         if (token[k] == '+' || token[k] == '-') exponentSign = token[k++] == '-' ? -1 : 1;
         int exponent = 0;
         for (; k < token.size() && std::isdigit(static_cast<unsigned char>(token[k])); ++k) exponent = std::min(exponent * 10 + (token[k] - '0'), 400);
-        number *= std::pow(10.0, exponentSign * exponent);
+        // Powers of ten by steps: a channel needs no more, and the page's core no pow().
+        for (int k = 0; k < exponent && number != 0 && std::isfinite(number); ++k) number = exponentSign > 0 ? number * 10 : number / 10;
     }
     const std::string_view unit = token.substr(k);
     Value value{sign * number, Unit::None};

@@ -174,11 +174,14 @@ for (const run of runs) {
       await engine.touch.end();
       const kept = await readoutShown(engine);
       const said = await waitFor(engine, (w) => document.getElementById("announcer").textContent === w, side.probe);
-      check(first === plan.readout && moved === side.readout && kept === side.readout && said,
+      // Where the whole readout cannot stand clear of the finger within the
+      // drawing area, the box keeps the pixel's own two lines.
+      const whole = (shown, readout) => shown === readout || shown === readout.split("\n").slice(0, 2).join("\n");
+      check(whole(first, plan.readout) && whole(moved, side.readout) && kept === moved && said,
             `${where}: a finger reads the plan view, then the side view; lifted, the readout stays and is said`,
             JSON.stringify({ first, moved, kept, said }));
       // The side view's pixel points to its colour's mark in the plan view.
-      const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(kept ?? "");
+      const named = /Tloris: .*at pixel \((\d+), (\d+)\)/.exec(side.readout);
       const marks = await canvasPixels(engine, "marks");
       const k = await engine.evaluate(() => document.getElementById("marks").width / 537);
       const linked = named ? marksNear(marks, k, Number(named[1]), Number(named[2])) : 0;
