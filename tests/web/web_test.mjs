@@ -427,6 +427,25 @@ try {
       check(printed === "Front face GCBM: green to cyan, cyan to blue, blue to magenta (left to right).",
             `printed on ${format}: the face named, and no button, indicator or other line`, JSON.stringify(printed));
     }
+    // A found colour prints with its marks over the picture, and the
+    // explanation, when open, after it.
+    const found = await open({ query: "?colour=%23FFA500&face=GCBM" });
+    await found.click("#explain");
+    const words = await text(found, "#found");
+    const file = join(folder, "found.pdf");
+    writeFileSync(file, await found.pdf({ format: "A4" }));
+    const run = (tool, ...args) => execFileSync(tool, args, { encoding: "utf8" });
+    const listed = run("pdfimages", "-list", file).trim().split("\n").slice(2).map((line) => line.trim().split(/\s+/));
+    const printed = run("pdftotext", file, "-").replace(/\s+/g, " ");
+    const explained = await found.$eval("#explanation p", (e) => e.textContent);
+    run("pdfimages", "-png", file, join(folder, "found"));
+    // The marks print as a second image, with its transparency, over the picture.
+    const masks = listed.filter((i) => i[2] === "smask");
+    check(listed.filter((i) => i[2] === "image").length === 2 && masks.length >= 1 && printed.includes(words.split("\n")[0].slice(0, 60))
+          && printed.includes("What the diagrams show") && printed.includes(explained.slice(0, 60)),
+          "printed with a colour found: the picture and its marks over it, the found words, and the explanation that is open",
+          `${listed.map((i) => i.join(" ")).join("; ")} | ${printed.slice(0, 300)}`);
+    await found.close();
     rmSync(folder, { recursive: true, force: true });
     await page.close();
   }
