@@ -12,11 +12,11 @@
     <name>CommandLine</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>Neznana možnost &apos;%1&apos;.</translation>
+        <translation>Neznana možnost „%1“.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Nepričakovan argument &apos;%1&apos;.</translation>
+        <translation>Nepričakovan argument „%1“.</translation>
     </message>
     <message>
         <source>--%1 belongs to an --export.</source>
@@ -28,11 +28,11 @@
     </message>
     <message>
         <source>Cannot tell the format of &apos;%1&apos;: the name must end in .png, .bmp, .ppm or .pdf, or be - for standard output.</source>
-        <translation>Oblike &apos;%1&apos; ni mogoče določiti: ime se mora končati s .png, .bmp, .ppm ali .pdf ali pa biti - za standardni izhod.</translation>
+        <translation>Oblike „%1“ ni mogoče določiti: ime se mora končati s .png, .bmp, .ppm ali .pdf ali pa biti - za standardni izhod.</translation>
     </message>
     <message>
         <source>Unknown face &apos;%1&apos; (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).</source>
-        <translation>Neznana ploskev &apos;%1&apos; (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).</translation>
+        <translation>Neznana ploskev „%1“ (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).</translation>
     </message>
     <message>
         <source>--scale is for pictures; a PDF&apos;s picture is as large as its page allows.</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>--scale takes a whole number from 1 to %1, not &apos;%2&apos;.</source>
-        <translation>--scale sprejme celo število od 1 do %1, ne &apos;%2&apos;.</translation>
+        <translation>--scale sprejme celo število od 1 do %1, ne „%2“.</translation>
     </message>
     <message>
         <source>--paper is for a PDF: the file name must end in .pdf.</source>
@@ -207,7 +207,7 @@ Pogled na telo (POGLED):
     </message>
     <message>
         <source>Try &apos;hsv --help&apos; for more information.</source>
-        <translation>Za več podatkov poskusite &apos;hsv --help&apos;.</translation>
+        <translation>Več o tem izpiše „hsv --help“.</translation>
     </message>
     <message>
         <source>the x87 precision control is not set to 64 bits (something in the process lowered it), so extended arithmetic would round too early</source>
@@ -327,7 +327,7 @@ Pogled na telo (POGLED):
         <source>The picture could not be saved as &quot;%1&quot;.
 
 %2</source>
-        <translation>Slike ni bilo mogoče shraniti kot &quot;%1&quot;.
+        <translation>Slike ni bilo mogoče shraniti kot „%1“.
 
 %2</translation>
     </message>
@@ -336,11 +336,11 @@ Pogled na telo (POGLED):
     <name>TApplication</name>
     <message>
         <source>cannot connect to a display (is DISPLAY set?)</source>
-        <translation>ni mogoče vzpostaviti povezave z zaslonom (je DISPLAY nastavljen?)</translation>
+        <translation>ni mogoče vzpostaviti povezave z zaslonom (ali je DISPLAY nastavljen?)</translation>
     </message>
     <message>
         <source>cannot connect to the display &quot;%1&quot;</source>
-        <translation>ni mogoče vzpostaviti povezave z zaslonom &quot;%1&quot;</translation>
+        <translation>ni mogoče vzpostaviti povezave z zaslonom „%1“</translation>
     </message>
 </context>
 <context>
@@ -377,7 +377,7 @@ Pogled na telo (POGLED):
         <source>The picture could not be saved as &quot;%1&quot;.
 
 %2</source>
-        <translation>Slike ni bilo mogoče shraniti kot &quot;%1&quot;.
+        <translation>Slike ni bilo mogoče shraniti kot „%1“.
 
 %2</translation>
     </message>

@@ -345,7 +345,7 @@ fi
 
 # In the reader's language, as the environment names it: the help and a
 # mistake in Slovene or English, exactly; the pictures the same in both.
-slovene_mistake=$'hsv: Neznana ploskev \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).\nZa ve\u010d podatkov poskusite \'hsv --help\'.'
+slovene_mistake=$'hsv: Neznana ploskev \u201eXYZW\u201c (MRYG, RYGC, YGCB, GCBM, CBMR ali BMRY).\nVe\u010d o tem izpi\u0161e \u201ehsv --help\u201c.'
 english_mistake=$'hsv: Unknown face \'XYZW\' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).\nTry \'hsv --help\' for more information.'
 languages=(
     "LANG=sl_SI.UTF-8;Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]];slovene_mistake"
