@@ -19,7 +19,7 @@ int ExportPicture(const CommandLine& command) {
     TApplication application("hsv", TApplication::Output::Offscreen);
     Application->Initialize();
     QImage shown;
-    QString line;
+    HandoutText handout;  // for a PDF
     const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
     std::vector<QPoint> marks;
     if (command.solid) {
@@ -30,27 +30,28 @@ int ExportPicture(const CommandLine& command) {
             if (point && point->inView) marks.emplace_back(point->x, point->y);
             words += "\n" + picture::SolidFoundWords(*command.solid, colour->r, colour->g, colour->b, language);
         }
-        line = QString::fromStdString(words);
+        handout.underPicture = QString::fromStdString(words);
     } else {
         Application->CreateForm(HSV);
         // The window's own commands, as a user would give them.
         HSV->FaceButton(*command.face)->click();
         HSV->Button1->click();
         shown = HSV->Picture();
-        line = HSV->PrintedFaceLine();
+        QString foundWords;
         if (command.colour) {
             // Marked as Find a colour marks it, and said under a handout's picture.
             const picture::Diagrams::Found found = HSV->Diagrams().Find(*command.colour);
             marks.emplace_back(found.plan.x, found.plan.y);
             if (found.side.HasMark()) marks.emplace_back(found.side.x, found.side.y);
-            line += "\n" + QString::fromStdString(found.words);
+            foundWords = QString::fromStdString(found.words);
         }
+        handout = DiagramsHandout(language, HSV->PrintedFaceLine(), foundWords);
     }
     if (!marks.empty()) shown = WithMarks(shown, marks);
     const bool toOutput = command.file == "-";
     QString reason;
     if (command.format == "PDF") {
-        const QByteArray pdf = HandoutPdf(shown, line, command.paper);
+        const QByteArray pdf = HandoutPdf(shown, handout, command.paper);
         reason = pdf.isEmpty() ? translations::Translated("ExportPicture", "the page could not be made") : WriteFileAtomically(pdf, command.file);
     } else {
         const QImage picture = Enlarged(shown, command.scale);

@@ -259,6 +259,17 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
      "Telo zasukate, \u010De ga povle\u010Dete ali pritisnete smerne tipke, s tipko Shift za 15\u00B0. Tipka "
      "Home postavi sondo na sredino slike; tipka Ctrl s smernimi tipkami jo premika, s tipko Shift za deset "
      "pikslov, sonda pa pove, kaj je pod njo."},
+    {Word::HandoutTitle, "HSV and HLS, drawn pixel for pixel", "HSV in HLS, narisana piksel za pikslom"},
+    {Word::HandoutNotes, "Notes", "Zapiski"},
+    {Word::HandoutLegend,
+     "Rings of white, black and white around a pixel mark where the colour found lies in each diagram.",
+     "Obro\u010Di bele, \u010Drne in bele barve okoli piksla ozna\u010Dujejo, kje v vsakem diagramu le\u017Ei "
+     "najdena barva."},
+    {Word::HandoutLabels,
+     "Around the picture: the hues at the corners of the plan view's hexagon, and the lightness L along the "
+     "side view's axis.",
+     "Okoli slike: odtenki ob ogli\u0161\u010Dih \u0161estkotnika v tlorisu in svetlost L vzdol\u017E osi "
+     "stranskega risa."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

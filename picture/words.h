@@ -104,6 +104,10 @@ enum class Word {
     PointedOnTheSolid,       // %1 AtPixel
     PointedHidden,
     SolidKeys,
+    HandoutTitle,
+    HandoutNotes,
+    HandoutLegend,
+    HandoutLabels,
     Count
 };
 

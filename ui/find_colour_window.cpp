@@ -26,6 +26,7 @@ FindColourWindow::FindColourWindow(QWidget* owner, picture::Language language) :
     setWindowTitle(tr("Find a colour"));
     entry_ = new QLineEdit(this);
     entry_->setPlaceholderText(tr("#FFA500, 255 165 0 or orange"));
+    entry_->setMinimumWidth(entry_->fontMetrics().averageCharWidth() * 30);
     auto* choose = new QPushButton(tr("Choose\u2026"), this);
     choose->setAutoDefault(false);
     auto* row = new QHBoxLayout;

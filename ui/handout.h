@@ -4,21 +4,40 @@
 #include <QImage>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
+
+#include "picture/language.h"
 
 class QPagedPaintDevice;
 class QPrinter;
 
-// A one-page handout: the picture across the page's printable width, as
-// large as a whole number of printer dots per picture pixel allows, and
-// under it a line naming the front face. The picture goes in enlarged by
-// that whole number and losslessly, so that every viewer and printer shows
-// each of its pixels as a block, never a blend.
+// A one-page handout: the picture across the page, as large as a whole
+// number of printer dots per picture pixel allows, in it losslessly, so
+// that every viewer and printer shows each of its pixels as a block,
+// never a blend; the words around and under it; ruled lines for notes in
+// the room left.
+struct HandoutText {
+    QString title;            // above the picture; none when empty
+    QString underPicture;     // the face's line, a found colour's words, a solid's view
+    QStringList paragraphs;   // what the picture shows
+    QString notes;            // the heading of the ruled lines; none when empty
+    // The diagrams' own labels around the picture, never in it: the hues
+    // at the plan view's corners, the side view's lightness at its axis.
+    bool diagramLabels = false;
+    QString upperCone;
+    QString lowerCone;
+};
+
+// The handout of the diagrams in a language: its title, the face's line
+// (and a found colour's words, with the legend of its marks), what each
+// diagram shows, the labels, and room for notes.
+HandoutText DiagramsHandout(picture::Language language, const QString& faceLine, const QString& foundWords = QString());
 
 // Whether path names a handout (a .pdf file, in either case).
 bool IsHandoutName(const QString& path);
 
 // The handout as a PDF on paper (A4 or US Letter), with margins of 25 mm.
-QByteArray HandoutPdf(const QImage& picture, const QString& faceLine, QPageSize::PageSizeId paper);
+QByteArray HandoutPdf(const QImage& picture, const HandoutText& text, QPageSize::PageSizeId paper);
 
 // Sets a printer up as the PDF is: its resolution and margins. The paper
 // stays the printer's own, which its dialog lets the user change.
@@ -26,4 +45,4 @@ void PrepareHandoutPrinter(QPrinter& printer);
 
 // Paints the handout on a printer (or any paged device) set up as above.
 // False when the device could not be painted on.
-bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const QString& faceLine);
+bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const HandoutText& text);

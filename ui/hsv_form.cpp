@@ -250,7 +250,7 @@ void THSV::PrintPicture() {
     if (dialog.exec() != QDialog::Accepted) return;
     // The dialog may have put another printer, and its resolution, in place.
     PrepareHandoutPrinter(printer);
-    if (!PaintHandout(printer, Picture(), PrintedFaceLine()))
+    if (!PaintHandout(printer, Picture(), DiagramsHandout(FLanguage, PrintedFaceLine())))
         QMessageBox::warning(this, tr("Print"), tr("The picture could not be printed: the printer did not take the page."));
 }
 

@@ -13,6 +13,7 @@ set -euo pipefail
 hsv=$1
 check=$2
 lowered=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
@@ -155,9 +156,12 @@ for entry in "${scaled[@]}"; do
     rm -f "$file"
 done
 
-# Handouts: one page of the paper asked, the picture in it losslessly, not
-# interpolated, as large as whole blocks allow inside 25 mm margins, and
-# the face's line under it.
+# Handouts: one page of the paper asked; a title; the picture in it
+# losslessly, not interpolated, in whole blocks of at least 5 dots (4.5
+# inches wide) inside 25 mm margins; around it, never in it, the hues at
+# the plan view's corners and the side view's levels, where their corners
+# and rows are; the face's line, what each diagram shows, and ruled lines
+# for notes.
 handouts=("a4|595 x 842 pts (A4)|CBMR|270|cyan to blue, blue to magenta, magenta to red"
           "letter|612 x 792 pts (letter)|MRYG|30|magenta to red, red to yellow, yellow to green")
 for entry in "${handouts[@]}"; do
@@ -185,8 +189,8 @@ for entry in "${handouts[@]}"; do
     # The printable width in dots: the page's width in points less 2 x 25 mm.
     printable=$(awk -v pts="${size%% *}" -v ppi="$ppi" 'BEGIN { printf "%d", (pts / 72 - 50 / 25.4) * ppi }')
     if [[ $listed -eq 1 && ${image[8]:-} == image && ${image[9]:-} == no && $((width % 537)) -eq 0 \
-          && $((block * 537)) -le $printable && $(((block + 1) * 537)) -gt $printable ]]; then
-        pass "the $paper handout holds one image, lossless (flate) and not interpolated, $block dots a pixel at $ppi ppi: the largest whole block in $printable dots"
+          && $((block * 537)) -le $printable && $block -ge 5 ]]; then
+        pass "the $paper handout holds one image, lossless (flate) and not interpolated, $block dots a pixel at $ppi ppi, in $printable dots"
     else
         fail "the $paper handout's image: $(pdfimages -list "$file" | tail -n +3), printable width $printable dots"
     fi
@@ -200,16 +204,25 @@ for entry in "${handouts[@]}"; do
     # Rendered at the image's own resolution (pdftocairo: pdftoppm's renderer
     # smooths images enlarged less than four times, whatever the PDF asks).
     pdftocairo -r "$ppi" -png -singlefile "$file" "$work/extracted/page"
-    if QT_QPA_PLATFORM=offscreen "$check" --rendered "$work/extracted/page.png" --face "$hue" --scale "$block"; then
-        pass "the $paper page, rendered, shows the picture in exact blocks with a line under it"
+    found=$(QT_QPA_PLATFORM=offscreen "$check" --rendered "$work/extracted/page.png" --face "$hue" --scale "$block") && shown=yes || shown=no
+    if [[ $shown == yes ]]; then
+        pass "the $paper page, rendered, shows the picture in exact blocks with words under it"
     else
-        fail "the $paper page, rendered, does not show the picture with its line"
+        fail "the $paper page, rendered, does not show the picture with its words: $found"
+    fi
+    if [[ $found =~ the\ picture\ at\ \(([0-9]+),\ ([0-9]+)\) ]] \
+        && labels=$("$here/handout_labels.py" "$file" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$block" "$ppi"); then
+        pass "the $paper handout's labels: each hue beside its corner of the hexagon, each level beside its row, outside the picture"
+    else
+        fail "the $paper handout's labels: ${labels:-$found}"
     fi
     line="Front face $face: $faces (left to right)."
-    if [[ $(pdftotext "$file" - | tr -s '\n' '\n' | sed '/^\f*$/d') == "$line" ]]; then
-        pass "the $paper handout's one line of text: \"$line\""
+    text=$(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ')
+    if [[ $text == "HSV and HLS, drawn pixel for pixel "* && $text == *"$line"* && $text == *"Tloris, on the left, is the HSV hexcone"* \
+          && $text == *"Stranski ris, on the right, is the HLS double hexcone"* && $text == *"Notes"* ]]; then
+        pass "the $paper handout: its title, the face's line, what each diagram shows, and Notes"
     else
-        fail "the $paper handout's text: $(pdftotext "$file" -)"
+        fail "the $paper handout's text: $text"
     fi
 done
 
@@ -376,10 +389,13 @@ fi
 (cd "$work" && LANG=sl_SI.UTF-8 "$hsv" --export slovene.pdf --face GCBM)
 line="Sprednja ploskev GCBM: od zelene do cijana, od cijana do modre, od modre do magente (od leve proti desni)."
 # The line as words: the page wraps it where the paper ends.
-text=$(pdftotext "$work/slovene.pdf" - | sed '/^\f*$/d' | tr '\n' ' ' | sed 's/ $//')
+text=$(pdftotext "$work/slovene.pdf" - | sed '/^\f*$/d' | tr '\n' ' ' | tr -s ' ' | sed 's/ $//')
 mkdir -p "$work/slovene" && pdfimages -png "$work/slovene.pdf" "$work/slovene/image"
-if [[ $text == "$line" ]] && QT_QPA_PLATFORM=offscreen "$check" --file "$work/slovene/image-000.png" --face 210 --scale 7 >/dev/null; then
-    pass "the Slovene handout: its line in Slovene, its picture exact"
+read -r -a image <<<"$(pdfimages -list "$work/slovene.pdf" | tail -n +3)"
+if [[ $text == "HSV in HLS, narisana piksel za pikslom "* && $text == *"$line"* && $text == *"Tloris, levo, je"* \
+      && $text == *"Zapiski"* && $text == *"zgornja piramida"* && $text != *"Notes"* ]] \
+    && QT_QPA_PLATFORM=offscreen "$check" --file "$work/slovene/image-000.png" --face 210 --scale $((${image[3]:-537} / 537)) >/dev/null; then
+    pass "the Slovene handout: its title, line, explanations, labels and notes in Slovene, its picture exact"
 else
     fail "the Slovene handout: text \"$text\""
 fi
