@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -52,7 +53,10 @@ int TextHeight(QPainter& painter, const QFont& font, int width, const QString& t
 bool IsHandoutName(const QString& path) { return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0; }
 
 HandoutText DiagramsHandout(picture::Language language, const QString& faceLine, const QString& foundWords) {
-    const auto text = [language](picture::Word word) { return QString::fromUtf8(picture::Text(word, language).data()); };
+    const auto text = [language](picture::Word word) {
+        const std::string_view words = picture::Text(word, language);
+        return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+    };
     HandoutText handout;
     handout.title = text(picture::Word::HandoutTitle);
     handout.underPicture = faceLine;
