@@ -105,6 +105,22 @@ export async function decodePng(page, png) {
   return { width, height, data: Buffer.from(base64, "base64") };
 }
 
+// The image/png on the clipboard, decoded ({ width, height, data }), or
+// { unreadable } with the reason. Reading it back is the test's own
+// privilege, granted here only.
+export async function clipboardPicture(browser, page) {
+  await browser.defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-sanitized-write"])
+    .catch(() => {});
+  const png = await page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read();
+    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+    let text = "";
+    for (let k = 0; k < bytes.length; k += 0x8000) text += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
+    return btoa(text);
+  }).catch((error) => `unreadable: ${error}`);
+  return png.startsWith("unreadable") ? { unreadable: png } : decodePng(page, Buffer.from(png, "base64"));
+}
+
 // How many device pixels of the marks' canvas (its R, G, B, A bytes, k
 // device pixels to a picture pixel) are drawn within reach picture pixels
 // of picture pixel (x, y): a mark or ring there, or none.

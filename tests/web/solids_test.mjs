@@ -13,7 +13,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
-import { canvasPixels, check, decodePng, finish, launchChromium } from "./browser.mjs";
+import { canvasPixels, check, clipboardPicture, decodePng, finish, launchChromium } from "./browser.mjs";
 
 const [site, hsv] = process.argv.slice(2);
 if (!site || !hsv) {
@@ -289,19 +289,11 @@ try {
     const png = existsSync(saved) ? await decodePng(page, readFileSync(saved)) : null;
     check(png && png.width === 2 * SIZE && Buffer.compare(png.data, (await exported(2)).data) === 0,
           "Save PNG at 2x downloads solid-hsv-2x.png, the pixels --export --scale 2 writes for the view", existsSync(saved) ? "" : "no file");
-    await browser.defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-sanitized-write"]).catch(() => {});
     await page.click("#solid-copy");
     await page.waitForFunction(() => /clipboard/.test(document.getElementById("status").textContent));
-    const copied = await page.evaluate(async () => {
-      const [item] = await navigator.clipboard.read();
-      const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
-      let text = "";
-      for (let k = 0; k < bytes.length; k += 0x8000) text += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
-      return btoa(text);
-    }).catch((error) => `unreadable: ${error}`);
-    const decoded = copied.startsWith("unreadable") ? null : await decodePng(page, Buffer.from(copied, "base64"));
-    check(decoded && decoded.width === SIZE && Buffer.compare(decoded.data, (await exported(1)).data) === 0,
-          "Copy puts the view's picture on the clipboard, 1:1", decoded ? "" : copied);
+    const copied = await clipboardPicture(browser, page);
+    check(!copied.unreadable && copied.width === SIZE && Buffer.compare(copied.data, (await exported(1)).data) === 0,
+          "Copy puts the view's picture on the clipboard, 1:1", copied.unreadable ?? "");
   }
 
   // In Slovene.

@@ -16,7 +16,7 @@ import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, blockDifferences, canvasPixels, captionsShow, check, decodePng, decodeScreenshot,
+  HEIGHT, WIDTH, blockDifferences, canvasPixels, captionsShow, check, clipboardPicture, decodePng, decodeScreenshot,
   diagramDifferences as differencesFrom, finish, launchChromium, loadReference, marksNear,
 } from "./browser.mjs";
 
@@ -209,19 +209,9 @@ try {
     check(/^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/
           .test(copied), "Copy says plainly whether the picture is on the clipboard", copied);
     if (copied.startsWith("The picture is on the clipboard")) {
-      // Reading it back is the test's own privilege, granted here only.
-      await browser.defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-sanitized-write"])
-        .catch(() => {});
-      const png = await page.evaluate(async () => {
-        const [item] = await navigator.clipboard.read();
-        const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
-        let text = "";
-        for (let k = 0; k < bytes.length; k += 0x8000) text += String.fromCharCode(...bytes.subarray(k, k + 0x8000));
-        return btoa(text);
-      }).catch((error) => `unreadable: ${error}`);
-      const decoded = png.startsWith("unreadable") ? null : await decodePng(page, Buffer.from(png, "base64"));
-      check(decoded && Buffer.compare(decoded.data, picture) === 0, "the clipboard holds image/png of exactly the picture",
-            decoded ? "" : png);
+      const copiedPicture = await clipboardPicture(browser, page);
+      check(!copiedPicture.unreadable && Buffer.compare(copiedPicture.data, picture) === 0,
+            "the clipboard holds image/png of exactly the picture", copiedPicture.unreadable ?? "");
     }
     if (screenshot) await page.screenshot({ path: screenshot });
     await page.close();

@@ -42,13 +42,7 @@
       const root = document.documentElement;
       const viewWidth = root.clientWidth;
       const viewHeight = window.innerHeight;
-      // What stands over the pictures (a readout box left at its place
-      // before a turn) is no part of the layout: measured without it.
-      const over = [...document.querySelectorAll(".readout")].filter((box) => !box.hidden);
-      for (const box of over) box.hidden = true;
-      const wider = root.scrollWidth > viewWidth;
-      for (const box of over) box.hidden = false;
-      if (wider) return false;
+      if (root.scrollWidth > viewWidth) return false;
       if (!heightToo) return true;
       return [drawing, controls].every((element) => {
         const box = element.getBoundingClientRect();
@@ -61,6 +55,10 @@
       const deviceRatio = window.devicePixelRatio || 1;
       const root = document.documentElement;
       const most = Math.max(1, Math.floor((Math.max(root.clientWidth, window.innerWidth) * deviceRatio) / width));
+      // What stands over the pictures (a readout box left at its place
+      // before a turn) is no part of the layout: measured without it.
+      const over = [...document.querySelectorAll(".readout")].filter((box) => !box.hidden);
+      for (const box of over) box.hidden = true;
       // The first zoom and arrangement that fit stay applied.
       const fitsSomewhere = () => {
         for (let k = most; k >= 1; --k) {
@@ -79,6 +77,7 @@
         apply(k, "below");
         while (k > 1 && !fits(false)) apply(--k, "below");
       }
+      for (const box of over) box.hidden = false;
       frame.dataset.zoom = String(zoom);
       if (zoom !== previous[0] || ratio !== previous[1]) onZoom(zoom, ratio);
     }

@@ -259,7 +259,8 @@
       // The colour of the diagrams' pixel under the pointer (or probe), or
       // null: marked on the solid where it is in view, and said.
       point(pixel) {
-        if (!pixel && !pointedPixel) return;
+        // The pointer moves within a pixel too: its colour is marked once.
+        if (pixel?.x === pointedPixel?.x && pixel?.y === pointedPixel?.y) return;
         pointedPixel = pixel;
         if (isOpen()) describe();
       },
