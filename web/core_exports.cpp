@@ -67,6 +67,7 @@ struct Solids {
     std::vector<std::uint8_t> rgba = std::vector<std::uint8_t>(render::kSolidPictureSize * render::kSolidPictureSize * 4);
     std::optional<picture::Rgb> found;
     std::optional<picture::Rgb> pointed;  // the colour under the pointer in the diagrams
+    std::vector<int> pixelMarks;           // where the diagrams mark a pixel's colour
 };
 
 Solids& TheSolids() {
@@ -261,17 +262,25 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_solid_probe_readout(int x, int y) {
 }
 
 // Where the diagrams mark the colour of pixel (x, y) of the view on show:
-// mark k (0 in the plan view, 1 in the side view) as x * 65536 + y, or -1
-// for none (nothing drawn yet, the background, the side view not holding it).
-EMSCRIPTEN_KEEPALIVE int hsv_solid_pixel_mark(int x, int y, int k) {
+// how many marks (none before a Draw or over the background; the side
+// view's only where it holds the colour), each then hsv_solid_pixel_mark(k)
+// as x * 65536 + y.
+EMSCRIPTEN_KEEPALIVE int hsv_solid_pixel_marks(int x, int y) {
+    Solids& solids = TheSolids();
+    solids.pixelMarks.clear();
     const Page& page = ThePage();
-    if (!page.diagrams.DrawnFaceHue()) return -1;
-    const auto sample = render::SolidAt(TheSolids().view, x, y);
-    if (!sample) return -1;
+    if (!page.diagrams.DrawnFaceHue()) return 0;
+    const auto sample = render::SolidAt(solids.view, x, y);
+    if (!sample) return 0;
     const picture::Rgb colour{colour::RedOf(sample->colour), colour::GreenOf(sample->colour), colour::BlueOf(sample->colour)};
     const picture::Diagrams::Found found = page.diagrams.Find(colour);
-    if (k == 0) return found.plan.x * 65536 + found.plan.y;
-    return k == 1 && found.side.HasMark() ? found.side.x * 65536 + found.side.y : -1;
+    solids.pixelMarks.push_back(found.plan.x * 65536 + found.plan.y);
+    if (found.side.HasMark()) solids.pixelMarks.push_back(found.side.x * 65536 + found.side.y);
+    return static_cast<int>(solids.pixelMarks.size());
+}
+EMSCRIPTEN_KEEPALIVE int hsv_solid_pixel_mark(int k) {
+    const std::vector<int>& marks = TheSolids().pixelMarks;
+    return k >= 0 && k < static_cast<int>(marks.size()) ? marks[k] : -1;
 }
 
 // The colour of the diagrams' pixel (x, y) is the one pointed at on the

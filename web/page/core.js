@@ -92,8 +92,10 @@
       solidKeys: () => text(core._hsv_solid_keys()),
       solidProbeReadout: (x, y) => text(core._hsv_solid_probe_readout(x, y)),
       // Where the diagrams mark the colour of the solid's pixel (x, y): [{ x, y }, ...].
-      solidPixelMarks: (x, y) => [0, 1].map((k) => core._hsv_solid_pixel_mark(x, y, k)).filter((packed) => packed >= 0)
-        .map((packed) => ({ x: Math.floor(packed / 65536), y: packed % 65536 })),
+      solidPixelMarks: (x, y) => Array.from({ length: core._hsv_solid_pixel_marks(x, y) }, (_, k) => {
+        const packed = core._hsv_solid_pixel_mark(k);
+        return { x: Math.floor(packed / 65536), y: packed % 65536 };
+      }),
       // The colour of the diagrams' pixel (x, y) pointed at on the solid (null for none):
       // its mark there as solidFoundMark gives one.
       solidPoint: (pixel) => {
