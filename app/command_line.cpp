@@ -58,10 +58,11 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption cutOption("cut", "", "LEVEL");
     const QCommandLineOption sectionOption("hue-section", "", "H");
     const QCommandLineOption colourOption("colour", "", "COLOUR");
+    const QCommandLineOption explainOption("explain", "", "WHAT");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
     parser.addOptions({exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption, cutOption,
-                       sectionOption, colourOption, helpOption, versionOption});
+                       sectionOption, colourOption, explainOption, helpOption, versionOption});
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
             return translations::Translated("CommandLine", "Unknown option '%1'.").arg(parser.unknownOptionNames().constFirst());
@@ -77,6 +78,23 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     }
     if (parser.isSet(versionOption)) {
         command.action = CommandLine::Action::Version;
+        return command;
+    }
+    const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
+    if (parser.isSet(explainOption)) {
+        for (const QCommandLineOption* option : {&exportOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
+                                                 &elevationOption, &cutOption, &sectionOption, &colourOption})
+            if (parser.isSet(*option))
+                return translations::Translated("CommandLine", "--explain takes only --face beside it, not --%1.").arg(option->names().constFirst());
+        auto request = picture::ParseExplainRequest(parser.value(explainOption).toStdString(), language);
+        if (const std::string* mistake = std::get_if<std::string>(&request)) return QString::fromStdString(*mistake);
+        command.action = CommandLine::Action::Explain;
+        command.explain = std::get<picture::ExplainRequest>(request);
+        if (parser.isSet(faceOption)) {
+            command.face = picture::FaceByCaption(parser.value(faceOption).toStdString());
+            if (command.face == nullptr)
+                return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
+        }
         return command;
     }
     for (const QCommandLineOption* option : {&faceOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
@@ -111,7 +129,8 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         command.colour = picture::ParseColour(parser.value(colourOption).toStdString());
         if (!command.colour)
             return translations::Translated("CommandLine", "--colour: %1").arg(
-                QString::fromStdString(picture::NoColourWords(picture::LanguageFromTags(translations::LanguageTag().toStdString()))));
+                QString::fromStdString(picture::NoColourWords(language)));
+        command.colourAsTyped = parser.value(colourOption);
     }
     if (parser.isSet(solidOption)) {
         const std::optional<render::Solid> solid = SolidFrom(parser.value(solidOption));
@@ -166,6 +185,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
 
 QString Usage() {
     return translations::Translated("CommandLine", "Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]]\n"
+                   "       hsv --explain WHAT [--face FACE]\n"
                    "\n"
                    "Draws the HSV hexcone seen from above and the HLS double hexcone seen\n"
                    "from beside it. Without options, opens the window.\n"
@@ -185,6 +205,10 @@ QString Usage() {
                    "                 handout\n"
                    "  --solid SOLID  export a colour model's own solid instead: hsv (the\n"
                    "                 hexcone), hls (the double hexcone) or rgb (the cube)\n"
+                   "  --explain WHAT print how WHAT is computed, step by step, and exit:\n"
+                   "                 \"hsv H S V\" or \"hls H L S\" (a conversion), \"pixel X Y\"\n"
+                   "                 (a pixel of the picture, with --face for the side\n"
+                   "                 view), or a colour as --colour takes it\n"
                    "  -h, --help     print this help and exit\n"
                    "  -v, --version  print the version and exit\n"
                    "\n"

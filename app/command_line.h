@@ -10,11 +10,12 @@
 
 #include "picture/colour_names.h"
 #include "picture/faces.h"
+#include "picture/worked_steps.h"
 #include "render/solid.h"
 
 // What the program was asked to do.
 struct CommandLine {
-    enum class Action { Run, Export, Help, Version };
+    enum class Action { Run, Export, Explain, Help, Version };
     Action action = Action::Run;
     // For Export:
     QString file;                                                  // "-" is standard output
@@ -24,6 +25,9 @@ struct CommandLine {
     QPageSize::PageSizeId paper = QPageSize::A4;                   // a handout's page
     std::optional<render::SolidView> solid;                        // a solid instead of the window's picture
     std::optional<picture::Rgb> colour;                            // a colour found, marked on the picture
+    QString colourAsTyped;
+    // For Explain (with face too):
+    std::optional<picture::ExplainRequest> explain;
 };
 
 // The view of a solid that --solid gives without the other view options:

@@ -1,10 +1,12 @@
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <variant>
 
 #include "app/command_line.h"
+#include "app/explain.h"
 #include "app/export_picture.h"
 #include "extended/precision.h"
 #include "gui/t_application.h"
@@ -28,6 +30,13 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
     const auto parsed = ParseCommandLine(arguments);
+    // A mistake in what --explain is given is its one sentence.
+    if (const QString* mistake = std::get_if<QString>(&parsed); mistake != nullptr && std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+                                                                   return argument.startsWith("--explain");
+                                                               })) {
+        std::fprintf(stderr, "hsv: %s\n", qPrintable(*mistake));
+        return 2;
+    }
     if (const QString* mistake = std::get_if<QString>(&parsed)) {
         std::fprintf(stderr, "hsv: %s\n%s\n", qPrintable(*mistake),
                      qPrintable(translations::Translated("Main", "Try 'hsv --help' for more information.")));
@@ -43,6 +52,8 @@ int main(int argc, char** argv) {
         return 0;
     case CommandLine::Action::Export:
         return ExportPicture(command);
+    case CommandLine::Action::Explain:
+        return ExplainSteps(command);
     case CommandLine::Action::Run:
         break;
     }

@@ -16,9 +16,18 @@ enum class Part { Rising, High, Falling, Low };
 // The helpers below are always inlined: each passes extended reals, which
 // a call on wasm32 moves through memory.
 
-[[gnu::always_inline]] inline Part PartOf(Extended& hue) {
-    if (hue > 360) hue -= 360;
-    if (hue < 0) hue += 360;
+template <bool kRecording = false>
+[[gnu::always_inline]] inline Part PartOf(Extended& hue, HlsWorking::Channel* working = nullptr) {
+    if constexpr (kRecording) working->hue = hue;
+    if (hue > 360) {
+        hue -= 360;
+        if constexpr (kRecording) working->turn = -1;
+    }
+    if (hue < 0) {
+        hue += 360;
+        if constexpr (kRecording) ++working->turn;
+    }
+    if constexpr (kRecording) working->reduced = hue;
     if (hue < 60) return Part::Rising;
     if (hue < 180) return Part::High;
     if (hue < 240) {
@@ -48,7 +57,36 @@ inline std::uint8_t ChannelByteAt(const HlsLightness& prepared, Extended hue) {
 
 inline TColor Grey(const HlsLightness& prepared) { return PackRgb(prepared.greyByte, prepared.greyByte, prepared.greyByte); }
 
+// What the conversion works out from L and S alone, kept where there is a record.
+template <bool kRecording = false>
+[[gnu::always_inline]] inline HlsLightness Prepare(double L, double S, HlsWorking* working = nullptr) {
+    const Extended l = L;
+    const Extended s = S;
+    // Both forms of m2 are deliberate and must not be merged into one.
+    const Extended m2 = L > 0.5 ? l + s - l * s : (1 + s) * l;
+    const Extended m1 = 2 * l - m2;
+    if constexpr (kRecording) {
+        working->lightBranch = L > 0.5;
+        working->m2 = m2;
+        working->m1 = m1;
+        working->grey = S == 0;
+        working->l = l;
+    }
+    return {m1, m2 - m1, ChannelByte(m1), ChannelByte(m2), ChannelByte(l), S == 0};
+}
+
+HlsBranch BranchOf(Part part) {
+    switch (part) {
+        case Part::Rising: return HlsBranch::Rising;
+        case Part::High: return HlsBranch::High;
+        case Part::Falling: return HlsBranch::Falling;
+        default: return HlsBranch::Low;
+    }
+}
+
 }  // namespace
+
+HlsLightness PrepareHls(double L, double S) { return Prepare(L, S); }
 
 Extended HlsValue(Extended m1, Extended m2, Extended hue) {
     switch (PartOf(hue)) {
@@ -56,15 +94,6 @@ Extended HlsValue(Extended m1, Extended m2, Extended hue) {
         case Part::Low: return m1;
         default: return Ramp(m2 - m1, m1, hue);
     }
-}
-
-HlsLightness PrepareHls(double L, double S) {
-    const Extended l = L;
-    const Extended s = S;
-    // Both forms of m2 are deliberate and must not be merged into one.
-    const Extended m2 = L > 0.5 ? l + s - l * s : (1 + s) * l;
-    const Extended m1 = 2 * l - m2;
-    return {m1, m2 - m1, ChannelByte(m1), ChannelByte(m2), ChannelByte(l), S == 0};
 }
 
 void HlsToRgb(double H, const HlsLightness& prepared, TColor& Colour) {
@@ -99,5 +128,36 @@ void HlsToRgb(double H, const HlsLightness& first, const HlsLightness& second, T
 }
 
 void HlsToRgb(double H, double L, double S, TColor& Colour) { HlsToRgb(H, PrepareHls(L, S), Colour); }
+
+// The single conversion's steps, kept: the lightness's values and then, for
+// each channel, the hue's place and the value the byte comes from, by the
+// helpers the drawing's conversions use.
+void HlsToRgb(double H, double L, double S, TColor& Colour, HlsWorking& working) {
+    working = {};
+    const HlsLightness prepared = Prepare<true>(L, S, &working);
+    if (prepared.grey) {
+        Colour = Grey(prepared);
+        for (HlsWorking::Channel& channel : working.channel) {
+            channel.value = working.l;
+            channel.times255 = working.l * 255;
+            channel.byte = prepared.greyByte;
+        }
+        return;
+    }
+    const Extended hue = H;
+    const Extended channelHues[3] = {hue + 120, hue, hue - 120};
+    std::uint8_t bytes[3];
+    for (int k = 0; k < 3; ++k) {
+        HlsWorking::Channel& channel = working.channel[k];
+        Extended placed = channelHues[k];
+        const Part part = PartOf<true>(placed, &channel);
+        channel.branch = BranchOf(part);
+        bytes[k] = ChannelByteAt(prepared, part, placed);
+        channel.value = part == Part::High ? working.m2 : part == Part::Low ? working.m1 : Ramp(prepared.rise, prepared.m1, placed);
+        channel.times255 = channel.value * 255;
+        channel.byte = bytes[k];
+    }
+    Colour = PackRgb(bytes[0], bytes[1], bytes[2]);
+}
 
 }  // namespace colour

@@ -26,6 +26,26 @@ Extended HlsValue(Extended m1, Extended m2, Extended hue);
 // 64-bit integer range saturates there before its low 8 bits are taken.
 void HlsToRgb(double H, double L, double S, TColor& Colour);
 
+// What the conversion works out on its way, for showing it step by step:
+// filled by the conversion as it computes the values the bytes come from.
+enum class HlsBranch { Rising, High, Falling, Low };  // below 60, to 180, to 240, from 240
+struct HlsWorking {
+    bool lightBranch;  // L > 0.5: m2 = L + S - L * S; otherwise (1 + S) * L
+    Extended m2, m1;
+    bool grey;  // S is 0: every channel is L
+    Extended l;
+    struct Channel {
+        Extended hue;      // H + 120, H or H - 120
+        int turn;          // -1 where 360 was taken off, +1 where it was added, 0 otherwise
+        Extended reduced;  // the hue after that
+        HlsBranch branch;
+        Extended value;
+        Extended times255;
+        std::uint8_t byte;
+    } channel[3];  // red, green, blue
+};
+void HlsToRgb(double H, double L, double S, TColor& Colour, HlsWorking& working);
+
 // What HlsToRgb works out from L and S alone, for a caller that converts
 // many hues at one lightness and saturation (the side view converts three
 // faces' hues at each). The same values, the same result.

@@ -20,15 +20,40 @@ double HueInRange(double H) {
     return wrapped < 360 ? wrapped : 0;  // a tiny negative hue can round up to 360
 }
 
-}  // namespace
+struct Takes {
+    char red, green, blue;
+};
 
-void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) {
+// The channels as the bytes were made from them.
+void Record(HsvWorking& working, Takes takes, Extended red, Extended green, Extended blue, std::uint8_t R, std::uint8_t G,
+            std::uint8_t B) {
+    const char names[3] = {takes.red, takes.green, takes.blue};
+    const Extended channels[3] = {red, green, blue};
+    const std::uint8_t bytes[3] = {R, G, B};
+    for (int k = 0; k < 3; ++k) {
+        working.takes[k] = names[k];
+        working.channel[k] = channels[k];
+        working.times255[k] = channels[k] * 255;
+        working.byte[k] = bytes[k];
+    }
+}
+
+// One body for both: the record's stores are compiled only where there is
+// a record, so the plan view's conversions are the arithmetic alone.
+template <bool kRecording>
+[[gnu::always_inline]] inline void Convert(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B,
+                                           HsvWorking* working) {
     const std::uint8_t full = ChannelByte(V);
+    if (!(H >= 0 && H < 360)) H = HueInRange(H);
+    if constexpr (kRecording) {
+        working->hue = H;
+        working->grey = S == 0;
+    }
     if (S == 0) {
         R = G = B = full;
+        if constexpr (kRecording) Record(*working, {'V', 'V', 'V'}, V, V, V, R, G, B);
         return;
     }
-    if (!(H >= 0 && H < 360)) H = HueInRange(H);
     const double h = H / 60;  // stored at double precision before use
     const auto i = static_cast<int>(h);  // 0 <= h < 6: one truncating SSE conversion
     // h - i is exact in double (i <= h < i + 1, and h <= 2i once i >= 1), so
@@ -58,6 +83,29 @@ void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, st
         case 4: R = ChannelByte(t()); G = ChannelByte(p()); B = full; break;
         default: R = full; G = ChannelByte(p()); B = ChannelByte(q()); break;  // 5, the only other sector
     }
+    if constexpr (kRecording) {
+        working->h = h;
+        working->sector = i;
+        working->f = f;
+        working->p = p();
+        working->q = q();
+        working->t = t();
+        static constexpr char kTakes[6][4] = {"Vtp", "qVp", "pVt", "pqV", "tpV", "Vpq"};
+        const char* takes = kTakes[i];
+        const auto value = [&](char name) { return name == 'V' ? v : name == 'p' ? working->p : name == 'q' ? working->q : working->t; };
+        Record(*working, {takes[0], takes[1], takes[2]}, value(takes[0]), value(takes[1]), value(takes[2]), R, G, B);
+    }
+}
+
+}  // namespace
+
+void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B) {
+    Convert<false>(H, S, V, R, G, B, nullptr);
+}
+
+void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B, HsvWorking& working) {
+    working = {};
+    Convert<true>(H, S, V, R, G, B, &working);
 }
 
 }  // namespace colour

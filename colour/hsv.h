@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "extended/extended.h"
+
 namespace colour {
 
 // Hexcone HSV to RGB. H in degrees, S and V nominally 0 to 1. Each channel is
@@ -17,5 +19,24 @@ namespace colour {
 //   (so +infinity gives 255 and -infinity gives 0).
 // For 0 <= H < 360 the result is exactly the hexcone arithmetic.
 void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B);
+
+// What the conversion works out on its way, for showing it step by step.
+// The values are the ones the bytes come from: the conversion fills the
+// record as it computes them.
+struct HsvWorking {
+    double hue;  // H once brought into range
+    bool grey;   // S is 0: every channel is V, and nothing else is worked out
+    double h;    // H / 60, held as a double
+    int sector;  // i = Trunc(h)
+    extended::Extended f, p, q, t;
+    // Per channel (red, green, blue): which working value it takes ('V',
+    // 'p', 'q' or 't'), that value, its product with 255 and its byte.
+    char takes[3];
+    extended::Extended channel[3];
+    extended::Extended times255[3];
+    std::uint8_t byte[3];
+};
+// The same conversion, keeping its working.
+void HsvToRgb(double H, double S, double V, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B, HsvWorking& working);
 
 }  // namespace colour

@@ -23,4 +23,18 @@ struct HlsCoordinates {
 HsvCoordinates RgbToHsv(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 HlsCoordinates RgbToHls(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
+// What the hue's formula works out on its way, for showing it step by
+// step: the whole numbers it starts from, which channel is largest (and so
+// which formula gives the hue: 'R', 'G' or 'B'; 0 for a grey, which has
+// none) and the hue before a negative one is turned by 360.
+struct HueWorking {
+    int largest;
+    int smallest;
+    int spread;
+    char largestChannel;
+    double beforeTurn;
+    bool turned;
+};
+HueWorking HueSteps(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
 }  // namespace colour

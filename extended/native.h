@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -66,6 +67,20 @@ std::int64_t Saturated(long double x);
 
 // 1 - x at extended precision, for a double x.
 inline Extended OneMinus(double x) { return 1 - Extended(x); }
+
+// The format's two fields: the sign with the biased exponent, and the
+// significand with its explicit integer bit. On x86-64 they are the first
+// ten bytes of a long double, significand first.
+inline std::uint16_t SignExponentOf(Extended x) {
+    std::uint16_t signExponent;
+    std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signExponent);
+    return signExponent;
+}
+inline std::uint64_t SignificandOf(Extended x) {
+    std::uint64_t significand;
+    std::memcpy(&significand, &x, sizeof significand);
+    return significand;
+}
 
 // The channel byte of a channel real: the low 8 bits of Trunc(x * 255).
 [[gnu::always_inline]] inline std::uint8_t ChannelByte(Extended x) {

@@ -37,6 +37,11 @@ inline std::int64_t Trunc(Extended x) { return TruncToInt64(x); }
     return 1 - Extended(x);
 }
 
+// The format's two fields: the sign with the biased exponent, and the
+// significand with its explicit integer bit.
+inline std::uint16_t SignExponentOf(Extended x) { return x.SignExponent(); }
+inline std::uint64_t SignificandOf(Extended x) { return x.Significand(); }
+
 // The channel byte of a channel real: the low 8 bits of Trunc(x * 255).
 // For 2^-8 <= x < 2, the range of channel reals, the product and its
 // truncation in one step. sig * 255 has 71 or 72 bits; rounding it to 64

@@ -108,6 +108,71 @@ enum class Word {
     HandoutNotes,
     HandoutLegend,
     HandoutLabels,
+    StepHsvInputs,           // %1 H, %2 S, %3 V
+    StepHsvGrey,             // %1 V
+    StepHsvSector,           // %1 h, %2 i, %3 f
+    StepHsvP,                // %1 p
+    StepHsvQ,                // %1 q
+    StepHsvT,                // %1 t
+    StepHsvRow,              // %1 the sector, %2 to %4 what R, G and B take
+    StepChannel,             // %1 the channel's letter, %2 its real, %3 times 255, %4 its byte
+    StepResult,              // %1 ColourWords
+    StepHlsInputs,           // %1 H, %2 L, %3 S
+    StepHlsDarkM2,           // %1 m2
+    StepHlsLightM2,          // %1 m2
+    StepHlsM1,               // %1 m1
+    StepHlsGrey,             // %1 L
+    StepHlsHue,              // %1 the channel's letter, %2 its hue's form, %3 its value
+    StepHlsHueLess,          // %1 the channel, %2 the form, %3 its value, %4 reduced
+    StepHlsHueMore,          // %1 the channel, %2 the form, %3 its value, %4 reduced
+    StepHlsRising,           // %1 the hue, %2 the value
+    StepHlsHigh,             // %1 the hue, %2 the value
+    StepHlsFalling,          // %1 the hue, %2 the value
+    StepHlsLow,              // %1 the hue, %2 the value
+    StepPlanPixel,           // %1 x, %2 y, %3 j, %4 i
+    StepPlanHueAngle,        // %1 H
+    StepPlanHueTurned,       // %1 H
+    StepPlanHueAxis,         // %1 H
+    StepPlanSaturation,      // %1 j j + i i, %2 S
+    StepSidePixel,           // %1 x, %2 y, %3 the face, %4 the cone, %5 the face button, %6 l, %7 j
+    StepSideDepth,           // %1 r
+    StepSideHueFront,        // %1 FrontFaceHue, %2 H
+    StepSideHueRight,        // %1 FrontFaceHue, %2 H
+    StepSideHueRightTurned,  // %1 FrontFaceHue, %2 H
+    StepSideHueLeft,         // %1 FrontFaceHue, %2 H
+    StepSideHueLeftTurned,   // %1 FrontFaceHue, %2 H
+    StepSideLower,           // %1 L, %2 j j + r r, %3 S
+    StepSideUpper,           // %1 L, %2 j j + r r, %3 S
+    StepPixelPainted,        // %1 x, %2 y, %3 ColourWords
+    StepPixelNotPainted,     // %1 x, %2 y
+    StepColourGiven,         // %1 as typed, %2 ColourWords, %3 to %5 R, G, B
+    StepColourSpread,        // %1 max, %2 min, %3 the spread
+    StepHueFromRed,          // %1 H, %2 and %3 the two other channels, %4 the spread
+    StepHueFromGreen,        // %1 H, %2 and %3 the two other channels, %4 the spread
+    StepHueFromBlue,         // %1 H, %2 and %3 the two other channels, %4 the spread
+    StepHueTurned,           // %1 H
+    StepHueGrey,
+    StepHsvBack,             // %1 S, %2 V
+    StepHsvBackBlack,
+    StepHlsBackDark,         // %1 L, %2 S
+    StepHlsBackLight,        // %1 L, %2 S
+    StepHlsBackGrey,         // %1 L
+    StepForwardHsv,
+    StepForwardHls,
+    StepRoundTripSame,       // %1 ColourWords
+    StepRoundTripOff,        // %1 where it lands, %2 the colour
+    StepPlanDraws,           // %1 x, %2 y, %3 ColourWords
+    StepPlanDrawsNothing,    // %1 x, %2 y
+    StepSideDraws,           // %1 the face button, %2 x, %3 y, %4 ColourWords
+    StepSideDrawsFarSide,    // %1 the face button, %2 the button that brings it round
+    StepSideDrawsTip,        // %1 the face button
+    ExplainTitle,
+    ExplainNotAForm,         // %1 what was given
+    ExplainNeedsThree,
+    ExplainHueRange,         // %1 what was given
+    ExplainFractionRange,    // %1 the coordinate's letter, %2 what was given
+    ExplainPixelNumbers,
+    ExplainPixelOutside,     // %1 x, %2 y
     Count
 };
 

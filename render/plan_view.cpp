@@ -119,7 +119,7 @@ std::optional<PlanSample> PlanViewAt(int x, int y, int imageHeight) {
     if (i < rows.lowest || i > rows.highest) return std::nullopt;
     const auto hue = static_cast<double>(HueOf(i, j, j != 0 ? AngleAt(i, j) : Extended(0)));
     const double saturation = SaturationAt(i, j);
-    return PlanSample{hue, saturation, 1, ColourOf(hue, saturation)};
+    return PlanSample{hue, saturation, 1, ColourOf(hue, saturation), i, j};
 }
 
 }  // namespace render

@@ -19,6 +19,8 @@ struct PlanSample {
     double saturation;
     double value;
     colour::TColor colour;
+    int i = 0;  // the plan point: upwards from the centre
+    int j = 0;  // and to the right
 };
 
 // The pixel (x, y) as DrawPlanView paints it, or nothing where it paints

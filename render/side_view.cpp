@@ -176,7 +176,7 @@ std::optional<SideSample> SideViewAt(int x, int y, std::int32_t frontFaceHue) {
             const Extended hue = face == Face::Left ? hues.left : face == Face::Right ? hues.right : hues.front;
             const double L = candidate.cone == Cone::Lower ? level.lowerL : level.upperL;
             const double S = SaturationAt(j, level.r);
-            return SideSample{static_cast<double>(hue), L, S, candidate.cone, face, ColourOf(hue, L, S)};
+            return SideSample{static_cast<double>(hue), L, S, candidate.cone, face, ColourOf(hue, L, S), l, j};
         }
     }
     return std::nullopt;

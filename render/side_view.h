@@ -30,6 +30,8 @@ struct SideSample {
     Cone cone;
     Face face;
     colour::TColor colour;
+    int l = 0;  // the level of the write that stays
+    int j = 0;  // and its offset
 };
 
 // One point of the side view as the drawing walks it: level l (1 to 58)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "extended/extended.h"
+
+namespace extended {
+
+// An extended real in decimal, from its exact binary value: rounded to
+// nearest (ties to even) at `significant` significant digits, written in
+// positional notation with a '.' and without trailing zeros, so that an
+// exact value shows as it is ("127.5", "1") and an inexact one shows what
+// its truncation acts on ("152.99999999999999434"). Every build writes the
+// same digits: they come from the value's bits, not from a C library.
+// NaN and the infinities are "NaN", "inf" and "-inf".
+std::string ExactDecimal(Extended x, int significant = 20);
+
+}  // namespace extended
