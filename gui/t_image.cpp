@@ -1,5 +1,6 @@
 #include "gui/t_image.h"
 
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -38,6 +39,13 @@ bool TImage::event(QEvent* event) {
         const QPoint pixel = rect().contains(pointerPixel_) ? pointerPixel_ : help->pos();
         ShowHint(pixel, help->globalPos());
         return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* menu = static_cast<QContextMenuEvent*>(event);
+        const QPoint under = rect().contains(pointerPixel_) ? pointerPixel_ : menu->pos();
+        contextPixel_ = menu->reason() == QContextMenuEvent::Mouse ? std::optional(under) : probe_;
+        if (contextPixel_ && !QRect(0, 0, picture_.Bitmap().Width(), picture_.Bitmap().Height()).contains(*contextPixel_))
+            contextPixel_.reset();
     }
     return QWidget::event(event);
 }
@@ -115,8 +123,10 @@ void TImage::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
+// A menu opened over the image takes the focus for a moment; the probe
+// stays for it (and for what its commands do at the probe).
 void TImage::focusOutEvent(QFocusEvent* event) {
-    if (probe_) MoveProbe(std::nullopt);
+    if (probe_ && event->reason() != Qt::PopupFocusReason) MoveProbe(std::nullopt);
     update();
     QWidget::focusOutEvent(event);
 }

@@ -38,6 +38,10 @@ public:
     void RefreshHint();
     // Called whenever the probe moves, appears or goes (with nothing).
     std::function<void(std::optional<QPoint> probe)> OnProbe;
+    // The pixel the last context menu was opened over: under the pointer,
+    // or at the probe when the keyboard opened it; nothing where it was
+    // opened elsewhere or not yet.
+    std::optional<QPoint> ContextPixel() const { return contextPixel_; }
     // Called with the pixel whose hint shows (under the pointer or at the
     // probe), and with nothing when no hint shows.
     std::function<void(std::optional<QPoint> pixel)> OnHint;
@@ -68,5 +72,6 @@ private:
     QPoint pointerPixel_{-1, -1};
     std::optional<QPoint> probeHome_;
     std::optional<QPoint> probe_;
+    std::optional<QPoint> contextPixel_;
     std::vector<QPoint> marks_;
 };

@@ -61,6 +61,11 @@ FindColourWindow::FindColourWindow(QWidget* owner, picture::Language language) :
     // untranslated in some languages.
     auto* buttons = new QDialogButtonBox(this);
     auto* find = buttons->addButton(tr("Find"), QDialogButtonBox::AcceptRole);
+    explain_ = buttons->addButton(tr("How is it computed?"), QDialogButtonBox::ActionRole);
+    explain_->setAutoDefault(false);
+    connect(explain_, &QPushButton::clicked, this, [this] {
+        if (found_ && OnExplain) OnExplain(*found_, foundAsTyped_);
+    });
     buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     announcer_ = new Announcer(this);
     auto* layout = new QVBoxLayout(this);
@@ -96,6 +101,9 @@ void FindColourWindow::ShowFound(std::optional<picture::Rgb> colour, const QStri
     swatch_->setAccessibleName(colour ? tr("Swatch of %1").arg(Hex(*colour)) : QString());
     words_->setText(words);
     words_->setVisible(colour.has_value());
+    if (colour != found_) foundAsTyped_ = colour ? entry_->text().trimmed() : QString();
+    found_ = colour;
+    explain_->setEnabled(colour.has_value());
     adjustSize();
 }
 

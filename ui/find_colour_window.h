@@ -11,6 +11,7 @@
 class Announcer;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // "Find a colour": a small window of its own beside the main one, which
 // stays open while the user works. A colour typed (any form the program
@@ -30,9 +31,14 @@ public:
     // Called with each colour the colour dialog shows while it is open, and
     // with nothing when it closes without a choice.
     std::function<void(std::optional<picture::Rgb> colour)> OnPreview;
+    // "How is it computed?": called with the colour found and the text it
+    // was found from.
+    std::function<void(picture::Rgb colour, const QString& asTyped)> OnExplain;
 
     // The colour found now and its words (they follow each Draw), or none.
     void ShowFound(std::optional<picture::Rgb> colour, const QString& words);
+    // The text the colour shown was found from.
+    const QString& FoundAsTyped() const { return foundAsTyped_; }
     // Says a text aloud from this window, while it has the focus.
     void Announce(const QString& text);
     void ShowBeside(const QWidget& owner, std::initializer_list<const QWidget*> others = {});
@@ -47,5 +53,8 @@ private:
     QLabel* message_;
     QLabel* swatch_;
     QLabel* words_;
+    QPushButton* explain_;
     Announcer* announcer_;
+    std::optional<picture::Rgb> found_;
+    QString foundAsTyped_;
 };

@@ -16,10 +16,12 @@
 #include "gui/translations.h"
 #include "picture/descriptions.h"
 #include "picture/words.h"
+#include "picture/worked_steps.h"
 #include "ui/find_colour_window.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
 #include "ui/solids_window.h"
+#include "ui/steps_window.h"
 
 THSV* HSV = nullptr;
 std::int32_t FrontFaceHue = 0;
@@ -107,7 +109,12 @@ THSV::THSV() {
     Command(Image, tr("Save As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
     Command(Image, tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
     Command(Image, tr("Find a colour\u2026"), QKeySequence::Find, [this] { FindColour(); });
-    Command(Image, tr("Colour solids\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Solids()->ShowBeside(*this, {FFind}); });
+    Command(Image, tr("Colour solids\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Solids()->ShowBeside(*this, {FFind, FSteps}); });
+    // Over a pixel (under the pointer, or the probe's from the keyboard),
+    // the steps that made it; elsewhere those of the plan view's centre.
+    Command(Image, tr("How is it computed?"), QKeySequence(), [this] {
+        ExplainPixel(Image->ContextPixel().value_or(QPoint(120, Image->height() / 2)));
+    });
     // What's This: Shift+F1 and then a control, or the drawing area's own
     // entry, which explains it where the menu was opened.
     Command(Image, tr("What's This?"), QKeySequence(), [this] {
@@ -160,6 +167,8 @@ void THSV::Button1Click(TObject*) {
     FDiagrams.Draw(Image->Canvas(), FrontFaceHue);
     // A found colour's side-view mark follows the face just drawn.
     if (FFound) ShowColour(FFound, false);
+    // The steps follow the face just drawn.
+    if (FSteps) Explained();
     Announce(picture::DrawnAnnouncement(FDiagrams.DrawnFace(), FLanguage));
 }
 
@@ -254,9 +263,47 @@ void THSV::PrintPicture() {
         QMessageBox::warning(this, tr("Print"), tr("The picture could not be printed: the printer did not take the page."));
 }
 
+StepsWindow* THSV::Steps() {
+    if (!FSteps) FSteps = new StepsWindow(this, QString::fromStdString(std::string(picture::Text(picture::Word::ExplainTitle, FLanguage))));
+    return FSteps;
+}
+
+void THSV::ExplainPixel(QPoint pixel) {
+    FExplainedPixel = pixel;
+    FExplainedColour.reset();
+    Explained();
+    Steps()->ShowBeside(*this, {FFind, FSolids});
+}
+
+void THSV::ExplainColour(picture::Rgb colour, const QString& asTyped) {
+    FExplainedPixel.reset();
+    FExplainedColour = colour;
+    FExplainedAsTyped = asTyped;
+    Explained();
+    Steps()->ShowBeside(*this, {FFind, FSolids});
+}
+
+void THSV::Explained() {
+    if (FExplainedPixel) {
+        const QPoint p = *FExplainedPixel;
+        // What the picture shows: nothing before the first Draw, else the
+        // pixel as the face of the last Draw made it.
+        const auto drawn = FDiagrams.DrawnFaceHue();
+        const std::vector<std::string> steps =
+            drawn ? picture::PixelSteps(p.x(), p.y(), Image->height(), *drawn, FLanguage)
+                  : std::vector<std::string>{std::string(picture::Text(picture::Word::NothingDrawn, FLanguage))};
+        Steps()->ShowSteps(tr("The pixel at (%1, %2)").arg(p.x()).arg(p.y()), steps);
+    } else if (FExplainedColour) {
+        const picture::Rgb c = *FExplainedColour;
+        Steps()->ShowSteps(tr("The colour %1").arg(QColor(c.r, c.g, c.b).name(QColor::HexRgb).toUpper()),
+                           picture::ColourSteps(c, FExplainedAsTyped.toStdString(), Image->height(), FDiagrams.DrawnFace().hue, FLanguage));
+    }
+}
+
 void THSV::FindColour() {
     if (!FFind) {
         FFind = new FindColourWindow(this, FLanguage);
+        FFind->OnExplain = [this](picture::Rgb colour, const QString& asTyped) { ExplainColour(colour, asTyped); };
         FFind->OnFind = [this](std::optional<picture::Rgb> colour) {
             FPreviewing = false;
             ShowColour(colour);
@@ -269,7 +316,7 @@ void THSV::FindColour() {
             ShowColour(colour ? colour : FBeforePreview, false);
         };
     }
-    FFind->ShowBeside(*this, {FSolids});
+    FFind->ShowBeside(*this, {FSolids, FSteps});
 }
 
 void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
@@ -285,6 +332,12 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
     ShowMarks();
     if (FSolids) FSolids->SetFound(colour);
     if (FFind) FFind->ShowFound(colour, QString::fromStdString(FFoundWords));
+    // The steps window, where it shows a colour's steps, follows the colour found.
+    if (FSteps && FSteps->isVisible() && FExplainedColour && colour && *colour != *FExplainedColour) {
+        FExplainedColour = colour;
+        FExplainedAsTyped = FFind ? FFind->FoundAsTyped() : QColor(colour->r, colour->g, colour->b).name(QColor::HexRgb).toUpper();
+        Explained();
+    }
     if (!Image->Probe()) Describe(Image, tr("Diagrams"), QString::fromStdString(DiagramsDescription()));
     // Two sentences, one after the other, as the page's live region says
     // them, from the window that has the focus.
@@ -339,6 +392,11 @@ void THSV::DescribeProbe(std::optional<QPoint> probe) {
     // every key is answered.
     const std::string readout = FDiagrams.ProbeReadout(probe->x(), probe->y());
     Image->setAccessibleDescription(QString::fromStdString(readout));
+    // The steps window, where it shows a pixel's steps, follows the probe.
+    if (FSteps && FSteps->isVisible() && FExplainedPixel && *FExplainedPixel != *probe) {
+        FExplainedPixel = *probe;
+        Explained();
+    }
     Announce(picture::OneLine(readout, FLanguage));
 }
 

@@ -23,6 +23,7 @@
 // and six buttons that choose the side view's front face.
 class FindColourWindow;
 class SolidsWindow;
+class StepsWindow;
 
 class THSV : public TForm {
     Q_OBJECT
@@ -73,12 +74,20 @@ public:
     // "Colour solids": the models' own solids in a window beside this one,
     // made when first asked for.
     SolidsWindow* Solids();
+    // "How is it computed?": the steps of a pixel's conversion, or of the
+    // colour found, in a window beside this one, made when first asked for.
+    StepsWindow* Steps();
 
 private:
     void CopyPicture();
     void SavePictureAs();
     void PrintPicture();
     void FindColour();
+    // The steps for a pixel, or for the colour found (asTyped as the user
+    // gave it), shown in the steps window; Explained() shows them afresh.
+    void ExplainPixel(QPoint pixel);
+    void ExplainColour(picture::Rgb colour, const QString& asTyped);
+    void Explained();
     // Marks where the colour lies in both diagrams and says so; nothing
     // takes the marks away. announce: whether a screen reader hears it.
     void ShowColour(std::optional<picture::Rgb> colour, bool announce = true);
@@ -110,6 +119,11 @@ private:
     std::vector<QPoint> FSolidMarks;
     SolidsWindow* FSolids = nullptr;
     FindColourWindow* FFind = nullptr;
+    StepsWindow* FSteps = nullptr;
+    // What the steps window shows: a pixel's steps, or the colour's.
+    std::optional<QPoint> FExplainedPixel;
+    std::optional<picture::Rgb> FExplainedColour;
+    QString FExplainedAsTyped;
     bool FPreviewing = false;                    // Qt's colour dialog shows its colour
     std::optional<picture::Rgb> FBeforePreview;  // the colour found before it opened
 };

@@ -83,7 +83,12 @@
         <translation>--colour: %1</translation>
     </message>
     <message>
+        <source>--explain takes only --face beside it, not --%1.</source>
+        <translation>--explain sprejme poleg sebe le --face, ne --%1.</translation>
+    </message>
+    <message>
         <source>Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]]
+       hsv --explain WHAT [--face FACE]
 
 Draws the HSV hexcone seen from above and the HLS double hexcone seen
 from beside it. Without options, opens the window.
@@ -103,6 +108,10 @@ Options:
                  handout
   --solid SOLID  export a colour model&apos;s own solid instead: hsv (the
                  hexcone), hls (the double hexcone) or rgb (the cube)
+  --explain WHAT print how WHAT is computed, step by step, and exit:
+                 &quot;hsv H S V&quot; or &quot;hls H L S&quot; (a conversion), &quot;pixel X Y&quot;
+                 (a pixel of the picture, with --face for the side
+                 view), or a colour as --colour takes it
   -h, --help     print this help and exit
   -v, --version  print the version and exit
 
@@ -117,6 +126,7 @@ The view of a solid (VIEW):
                  showing hues H and H + 180 on the cut face
 </source>
         <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]]
+       hsv --explain KAJ [--face PLOSKEV]
 
 Nariše šeststrano piramido HSV od zgoraj in dvojno šeststrano piramido
 HLS s strani. Brez možnosti odpre okno.
@@ -138,6 +148,10 @@ Možnosti:
   --solid TELO       namesto tega zapiše telo barvnega modela: hsv
                      (šeststrana piramida), hls (dvojna šeststrana
                      piramida) ali rgb (kocka)
+  --explain KAJ      izpiše, kako je KAJ izračunano, korak za korakom, in
+                     konča: &quot;hsv H S V&quot; ali &quot;hls H L S&quot; (pretvorba),
+                     &quot;pixel X Y&quot; (piksel slike, z --face za stranski
+                     ris) ali barva, kot jo sprejme --colour
   -h, --help         izpiše to pomoč in konča
   -v, --version      izpiše različico in konča
 
@@ -151,6 +165,13 @@ Pogled na telo (POGLED):
   --hue-section H    odreže polovico med odtenkoma H + 180 in H + 360,
                      da prerez pokaže odtenka H in H + 180
 </translation>
+    </message>
+</context>
+<context>
+    <name>Explain</name>
+    <message>
+        <source>Cannot write the steps to standard output: %1.</source>
+        <translation>Korakov ni mogoče zapisati na standardni izhod: %1.</translation>
     </message>
 </context>
 <context>
@@ -197,6 +218,10 @@ Pogled na telo (POGLED):
     <message>
         <source>Swatch of %1</source>
         <translation>Vzorec barve %1</translation>
+    </message>
+    <message>
+        <source>How is it computed?</source>
+        <translation>Kako je izračunano?</translation>
     </message>
 </context>
 <context>
@@ -333,6 +358,17 @@ Pogled na telo (POGLED):
     </message>
 </context>
 <context>
+    <name>StepsWindow</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiraj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>cannot connect to a display (is DISPLAY set?)</source>
@@ -408,6 +444,18 @@ Pogled na telo (POGLED):
     <message>
         <source>Colour solids…</source>
         <translation>Barvna telesa …</translation>
+    </message>
+    <message>
+        <source>How is it computed?</source>
+        <translation>Kako je izračunano?</translation>
+    </message>
+    <message>
+        <source>The pixel at (%1, %2)</source>
+        <translation>Piksel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>The colour %1</source>
+        <translation>Barva %1</translation>
     </message>
 </context>
 </TS>

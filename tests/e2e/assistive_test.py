@@ -530,6 +530,106 @@ def find_colour_test():
     check(hsv.exit() == 0, "Exit ends the program")
 
 
+# --- How is it computed: the steps in a window beside the main one.
+
+def explained(*arguments, env=None):
+    """What hsv --explain prints, as lines."""
+    return subprocess.run([HSV, "--explain", *arguments], capture_output=True, text=True,
+                          env={**os.environ, **(env or {})}).stdout.splitlines()
+
+
+def choose_in_menu(name):
+    """Goes down the open context menu, as a screen reader follows it by the
+    focus, to the item named, and takes it; whether it was there."""
+    for _ in range(12):
+        EVENTS.clear()
+        run("xdotool", "key", "Down")
+        focused = wait_for(lambda: next((source for kind, source, value in EVENTS
+                                         if kind == "object:state-changed:focused" and value == 1), None) or pump(0.05),
+                           timeout=2)
+        if focused == name:
+            run("xdotool", "key", "Return")
+            return True
+    run("xdotool", "key", "Escape")
+    return False
+
+
+def steps_window_test():
+    title = "How is it computed?"
+    hsv = Program()
+    focus(hsv)
+    hsv.draw()
+    # The context menu over pixel (400, 141), opened by the pointer.
+    hsv.point_at(400, 141)
+    run("xdotool", "click", "3")
+    if not check(choose_in_menu(title), "the drawing area's context menu offers \"How is it computed?\""):
+        hsv.exit()
+        return
+    window = wait_for(lambda: hsv.top_window(title))
+    steps = wait_for(lambda: next((d for d in descendants(window) if d.getRole() == pyatspi.ROLE_LIST), None)) if window else None
+    if not check(window is not None and steps is not None, "it opens the steps in a window of their own, as a list"):
+        hsv.exit()
+        return
+    check(wait_for(lambda: hsv.apart(window)) is not None, "the window stands beside the main one, never over its picture",
+          repr(window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
+
+    def lines():
+        return [steps.getChildAtIndex(k).name for k in range(steps.childCount)]
+
+    shown = wait_for(lambda: (ls := lines()) and ls[-1].endswith("(#DF9852).") and ls)
+    # Pixel (400, 141): the upper cone's level 46, offset 0; extended
+    # precision makes its green 152 (153 at double precision).
+    check(shown is not None and shown[0].startswith("1. Pixel (400, 141) is in Stranski ris")
+          and any("152.99999999999999434, truncated toward zero: 152." in line for line in shown)
+          and shown[-1].endswith("is painted R 223, G 152, B 82 (#DF9852)."),
+          "the list reads the pixel's steps line by line, ending in its colour (223, 152, 82)", repr(shown))
+    check(shown == explained("pixel 400 141"), "the same steps, word for word, as hsv --explain \"pixel 400 141\"")
+    hsv.press_in(window, "Copy")
+    copied = wait_for(lambda: (t := subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True,
+                                                   text=True).stdout) and t)
+    check(copied is not None and copied.splitlines() == shown, "Copy puts the numbered steps on the clipboard", repr(copied))
+
+    # The keyboard probe: the window follows it.
+    focus(hsv)
+    image = hsv.control("Diagrams")
+    image.queryComponent().grabFocus()
+    wait_for(lambda: "focused" in states(image))
+    hsv.key("Home")
+    check(wait_for(lambda: lines()[-1:] == ["%d. Pixel (120, 152) is painted R 255, G 255, B 255 (#FFFFFF)." % len(lines())])
+          is not None, "Home puts the probe on the plan view's centre, and the window shows that pixel's steps", repr(lines()))
+    hsv.key("shift+Right")
+    check(wait_for(lambda: lines() == explained("pixel 130 152")) is not None,
+          "the window follows the probe: Shift+Right shows pixel (130, 152)'s steps", repr(lines()))
+
+    # From Find a colour: the colour found, worked backwards and forwards.
+    hsv.key("ctrl+f")
+    find = wait_for(lambda: hsv.top_window("Find a colour"))
+    if check(find is not None, "Ctrl+F opens Find a colour"):
+        hsv.type("orange")
+        hsv.key("Return")
+        wait_for(lambda: hsv.control("Diagrams").description.startswith("Tloris"))
+        hsv.press_in(find, title)
+        check(wait_for(lambda: lines() == explained("orange")) is not None and lines()[0].startswith("1. \u201corange\u201d is R 255, G 165, B 0"),
+              "Find's \"How is it computed?\" shows the colour's steps, as hsv --explain orange", repr(lines()[:2]))
+        check(hsv.apart(find) and hsv.apart(window), "both windows stand clear of the main one")
+    check(hsv.exit() == 0, "Exit ends the program")
+
+    # In Slovene, with decimal commas.
+    hsv = Program(SLOVENE)
+    focus(hsv)
+    hsv.draw()
+    hsv.point_at(166, 152)
+    run("xdotool", "click", "3")
+    if check(choose_in_menu("Kako je izra\u010dunano?"), "in Slovene the menu offers \u201eKako je izra\u010dunano?\u201c"):
+        window = wait_for(lambda: hsv.top_window("Kako je izra\u010dunano?"))
+        steps = wait_for(lambda: next((d for d in descendants(window) if d.getRole() == pyatspi.ROLE_LIST), None)) if window else None
+        said = wait_for(lambda: steps and steps.childCount > 0 and [steps.getChildAtIndex(k).name for k in range(steps.childCount)])
+        check(said is not None and said == explained("pixel 166 152", env=SLOVENE)
+              and any("152,99999999999999434, odrezano proti ni\u010dli: 152." in line for line in said),
+              "the Slovene window reads the steps of pixel (166, 152) with decimal commas: green 152, not 153", repr(said))
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
 # --- Print, through Qt's own dialog, to a file.
 
 def pdf_facts(path):
@@ -793,12 +893,12 @@ def slovene_test():
     # follows it by the focus, item by item, as here.
     time.sleep(0.5)
     EVENTS.clear()
-    for _ in range(6):
+    for _ in range(7):
         hsv.key("Down")
         pump(0.2)
     items = [source for kind, source, value in EVENTS if kind == "object:state-changed:focused" and value == 1]
     check(items == ["Kopiraj", "Shrani kot \u2026", "Natisni \u2026", "Poi\u0161\u010di barvo \u2026", "Barvna telesa \u2026",
-                    "Kaj je to?"],
+                    "Kako je izra\u010dunano?", "Kaj je to?"],
           "the context menu in Slovene", repr(items))
     hsv.key("Escape")
 
@@ -1035,6 +1135,7 @@ def solids_test():
 
 
 try:
+    steps_window_test()
     solids_test()
     slovene_test()
     roles_and_actions_test()

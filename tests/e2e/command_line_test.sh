@@ -156,6 +156,71 @@ for entry in "${scaled[@]}"; do
     rm -f "$file"
 done
 
+# --explain: the steps, one numbered line each, on standard output. Worked
+# by hand: S 1 at hue 30 is sector 0 with f 0.5, so t = 0.5 and G is 127.5,
+# truncated to 127.
+run --explain "hsv 30 1 1"
+explained=(
+    "2. h = H / 60 = 0.5, held as a double; sector i = Trunc(h) = 0; f = h − i = 0.5."
+    "6. Sector 0 takes R = V, G = t, B = p."
+    "8. G: 0.5 × 255 = 127.5, truncated toward zero: 127."
+    "10. Result: R 255, G 127, B 0 (#FF7F00)."
+)
+missing=""
+for line in "${explained[@]}"; do grep -qxF -- "$line" <<<"$out" || missing+="[$line] "; done
+if [[ $status -eq 0 && -z $err && -z $missing && $(wc -l <<<"$out") -eq 10 ]]; then
+    pass "--explain \"hsv 30 1 1\" prints the ten steps, 127.5 truncated to 127"
+else
+    fail "--explain \"hsv 30 1 1\": status $status, missing $missing, stdout: $out, stderr: $err"
+fi
+LANG=sl_SI.UTF-8 run --explain "hsv 0 0,4 1"
+if [[ $status -eq 0 && $out == *"G: 0,5999999999999999778 × 255 = 152,99999999999999434, odrezano proti ničli: 152."* ]]; then
+    pass "--explain in Slovene, with decimal commas: S 0.4 held as a double gives 152"
+else
+    fail "--explain in Slovene: status $status, stdout: $out, stderr: $err"
+fi
+
+# A mistake in what --explain is given: one sentence on stderr, status 2, nothing on stdout.
+for what in "hsv 360 1 1" "hls 30 0.5" "pixel 537 0" "pixel 1.5 2" "blurple" ""; do
+    run --explain "$what"
+    if [[ $status -eq 2 && -z $out && $(wc -l <<<"$err") -eq 1 && $err == "hsv: "* ]]; then
+        pass "--explain \"$what\": status 2, \"$err\""
+    else
+        fail "--explain \"$what\": status $status, stdout: $out, stderr: $err"
+    fi
+done
+
+# The last step of a pixel's steps names the colour --export writes there,
+# on both diagrams and all six faces.
+for face in MRYG RYGC YGCB GCBM CBMR BMRY; do
+    run --export "$work/explained.ppm" --face "$face"
+    disagree=""
+    for pixel in "120 152" "177 52" "63 252" "234 152" "166 152" "400 152" "400 153" "457 152" "343 152" "400 141" \
+                 "300 150" "500 155" "420 100" "380 205" "330 160" "470 120" "0 0"; do
+        read -r x y <<<"$pixel"
+        run --explain "pixel $x $y" --face "$face"
+        last=$(tail -n 1 <<<"$out")
+        written=$(python3 -c '
+import sys
+data = open(sys.argv[1], "rb").read()
+fields = data.split(maxsplit=4)
+width = int(fields[1]); x, y = int(sys.argv[2]), int(sys.argv[3])
+pixels = fields[4]
+k = 3 * (y * width + x)
+print("#%02X%02X%02X" % tuple(pixels[k:k + 3]))' "$work/explained.ppm" "$x" "$y")
+        if [[ $last == *"is not painted"* ]]; then
+            [[ $written == "#FFFFFF" ]] || disagree+="($x, $y): not painted but $written; "
+        elif [[ $last != *"($written)." ]]; then
+            disagree+="($x, $y): $last against $written; "
+        fi
+    done
+    if [[ -z $disagree ]]; then
+        pass "--explain \"pixel X Y\" --face $face ends in the colour --export writes at 17 pixels"
+    else
+        fail "--explain pixels of $face: $disagree"
+    fi
+done
+
 # Handouts: one page of the paper asked; a title; the picture in it
 # losslessly, not interpolated, in whole blocks of at least 5 dots (4.5
 # inches wide) inside 25 mm margins; around it, never in it, the hues at
