@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "colour/colour.h"
@@ -19,6 +20,7 @@
 #include "picture/faces.h"
 #include "picture/solid_words.h"
 #include "picture/words.h"
+#include "picture/worked_steps.h"
 #include "render/pixel_buffer.h"
 #include "render/solid.h"
 
@@ -124,6 +126,20 @@ EMSCRIPTEN_KEEPALIVE void hsv_warm_up() {
     static picture::Diagrams diagrams;
     static render::PixelBuffer scratch(picture::kWidth, picture::kHeight);
     DrawBoth(diagrams, scratch, picture::kFaceChoices[0].hue);
+}
+
+// How is it computed: the steps for what the text asks ("pixel X Y", "hsv
+// H S V", "hls H L S" or a colour), numbered lines, the side view's with the
+// face of the last Draw; a pixel's before any Draw is the sentence that
+// nothing is drawn. A mistake is its sentence after a "!".
+EMSCRIPTEN_KEEPALIVE const char* hsv_explain(const char* text) {
+    Page& page = ThePage();
+    const auto request = picture::ParseExplainRequest(text ? text : "", page.language);
+    if (const auto* mistake = std::get_if<std::string>(&request)) return Keep("!" + *mistake);
+    const auto& asked = std::get<picture::ExplainRequest>(request);
+    if (std::holds_alternative<picture::ExplainPixel>(asked) && !page.diagrams.DrawnFaceHue())
+        return Keep(picture::NumberedSteps({std::string(picture::Text(picture::Word::NothingDrawn, page.language))}));
+    return Keep(picture::NumberedSteps(picture::StepsFor(asked, picture::kImageHeight, page.diagrams.DrawnFace().hue, page.language)));
 }
 
 // The readout of pixel (x, y) for the last Draw, two lines; "" for none.

@@ -2,8 +2,8 @@
 // practices, in Debian's Chromium with the page's own CSP in force: at a
 // phone's size and a desktop's, light and dark, before and after Draw,
 // with a readout showing, with the new-version line, and full screen; in
-// English and in Slovene, with the explanation of the diagrams and the
-// colour solids open.
+// English and in Slovene, with the steps of a colour found, the
+// explanation of the diagrams and the colour solids open.
 //
 //   node accessibility_test.mjs SITE_DIR
 import { readFileSync } from "node:fs";
@@ -64,6 +64,9 @@ try {
       await page.keyboard.press("Enter");
       await page.waitForSelector("#found:not([hidden])", { timeout: 5000 });
       await audit(page, `${what}, with a colour found`);
+      await page.click("#steps-toggle");
+      await page.waitForSelector("#steps-list:not([hidden]) li", { timeout: 5000 });
+      await audit(page, `${what}, with How is it computed open`);
       await page.$eval("#update", (e) => { e.hidden = false; });
       await audit(page, `${what}, with "A new version is ready"`);
       await page.$eval("#update", (e) => { e.hidden = true; });

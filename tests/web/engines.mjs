@@ -16,7 +16,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
-import { launchChromium as startChromium } from "./browser.mjs";
+import { HEIGHT, WIDTH, launchChromium as startChromium } from "./browser.mjs";
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -38,6 +38,26 @@ export const rectOf = (engine, selector) =>
 export async function press(engine, selector) {
   const r = await rectOf(engine, selector);
   await engine.click(r.left + r.width / 2, r.top + r.height / 2);
+}
+
+// A whole CSS pixel inside a picture pixel, where there is one: these
+// drivers move the mouse by whole CSS pixels (which the engine may round
+// again to device pixels, and hand on in single precision), and below a
+// zoom of one CSS pixel per picture pixel some picture pixels lie between
+// them. A point is taken only if it
+// falls in the pixel however the engine rounds it, by the same division as
+// a pointer's place in the picture is found, so that no test point sits on
+// the rounding edge between two pixels.
+export function wholePointOf(area, s, ratio) {
+  const inside = (start, size, count, k) => {
+    const pixelOf = (v) => Math.floor(((v - start) * count) / size);
+    for (let whole = Math.floor(start + (k * size) / count); whole <= start + ((k + 1) * size) / count; ++whole)
+      if ([whole, Math.floor(whole * ratio) / ratio, Math.ceil(whole * ratio) / ratio]
+          .every((v) => pixelOf(v) === k && pixelOf(Math.fround(v)) === k)) return whole;
+    return null;
+  };
+  const x = inside(area.left, area.width, WIDTH, s.x), y = inside(area.top, area.height, HEIGHT, s.y);
+  return x === null || y === null ? null : [x, y];
 }
 
 // A puppeteer page as an engine; it also collects the page's errors and the

@@ -5,7 +5,7 @@
 // its live region, the Tab order, full screen, Save PNG and Copy; the colour
 // solids' canvas against the native program's export of the view its
 // address names, after a drag of the mouse (and a finger's where there is
-// touch) and a key.
+// touch) and a key; How is it computed.
 //
 //   node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR HSV
 import { execFileSync } from "node:child_process";
@@ -17,8 +17,9 @@ import {
   HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodePng, decodeScreenshot, diagramDifferences,
   finish, loadReference, marksNear,
 } from "./browser.mjs";
-import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor } from "./engines.mjs";
+import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor, wholePointOf } from "./engines.mjs";
 import { checkLanguages } from "./languages.mjs";
+import { checkSteps } from "./steps.mjs";
 
 const [which, site, referenceDir, hsv] = process.argv.slice(2);
 if (!["firefox", "webkit"].includes(which) || !site || !referenceDir || !hsv) {
@@ -70,26 +71,6 @@ const readoutShown = (engine) => engine.evaluate(() => {
 });
 // A picture pixel's place in the viewport, through the zoom.
 const pointOf = (area, s) => [area.left + ((s.x + 0.5) * area.width) / WIDTH, area.top + ((s.y + 0.5) * area.height) / HEIGHT];
-// A whole CSS pixel inside a picture pixel, where there is one: these
-// drivers move the mouse by whole CSS pixels (which the engine may round
-// again to device pixels, and hand on in single precision), and below a
-// zoom of one CSS pixel per picture pixel some picture pixels lie between
-// them. A point is taken only if it
-// falls in the pixel however the engine rounds it, by the same division as
-// a pointer's place in the picture is found, so that no test point sits on
-// the rounding edge between two pixels.
-function wholePointOf(area, s, ratio) {
-  const inside = (start, size, count, k) => {
-    const pixelOf = (v) => Math.floor(((v - start) * count) / size);
-    for (let whole = Math.floor(start + (k * size) / count); whole <= start + ((k + 1) * size) / count; ++whole)
-      if ([whole, Math.floor(whole * ratio) / ratio, Math.ceil(whole * ratio) / ratio]
-          .every((v) => pixelOf(v) === k && pixelOf(Math.fround(v)) === k)) return whole;
-    return null;
-  };
-  const x = inside(area.left, area.width, WIDTH, s.x), y = inside(area.top, area.height, HEIGHT, s.y);
-  return x === null || y === null ? null : [x, y];
-}
-
 async function screenShowsBlocks(engine, what) {
   const { ratio, box, zoom } = await engine.evaluate(() => ({
     ratio: devicePixelRatio, zoom: Number(document.getElementById("window").dataset.zoom),
@@ -105,8 +86,9 @@ async function screenShowsBlocks(engine, what) {
   const run = { ratio: 1, width: 1000, height: 700, language: "sl" };
   const engine = await (which === "firefox" ? launchFirefox : launchWebKit)({ ...run, downloads });
   try {
-    await checkLanguages(engine, `${engine.name} in Slovene`, pageUrl,
-                         { en: words, sl: loadReference(referenceDir, "sl").words });
+    const slovene = loadReference(referenceDir, "sl").words;
+    await checkLanguages(engine, `${engine.name} in Slovene`, pageUrl, { en: words, sl: slovene });
+    await checkSteps(engine, `${engine.name} in Slovene`, pageUrl, slovene, { query: "&lang=sl" });
   } catch (error) {
     check(false, `${engine.name} in Slovene: the run completes`, error.stack);
   } finally {
@@ -362,6 +344,8 @@ for (const run of runs) {
       check(shown.same && (await engine.evaluate(() => window.scrollY)) === scrolled,
             `${where}: a finger's drag turns the solid without scrolling the page`, `${shown.search}: ${shown.detail}`);
     }
+    // --- How is it computed: the pointer, the probe, a finger, a colour found.
+    if (run.everything || run.touch) await checkSteps(engine, where, pageUrl, words, { finger: run.touch, query: "&lang=en" });
     if (engine.errors) check(engine.errors.length === 0, `${where}: no error from the page`, engine.errors.join("; "));
   } catch (error) {
     check(false, `${where}: the run completes`, error.stack);

@@ -5,7 +5,7 @@
 // that draws; the explanation of the diagrams on a phone and a laptop keeps
 // the picture, Draw and the faces on the first screen; and from the first
 // paint to ready nothing on the page moves, with the processor slowed
-// four times, in either language.
+// four times, in either language; How is it computed in both languages.
 //
 //   node language_test.mjs SITE_DIR REFERENCE_DIR
 import { resolve } from "node:path";
@@ -13,6 +13,7 @@ import { pathToFileURL } from "node:url";
 import { check, countCoreCalls, finish, launchChromium, loadReference } from "./browser.mjs";
 import { launchChromium as launchEngine } from "./engines.mjs";
 import { checkLanguages } from "./languages.mjs";
+import { checkSteps } from "./steps.mjs";
 
 const [site, referenceDir] = process.argv.slice(2);
 if (!site || !referenceDir) {
@@ -25,6 +26,8 @@ const reference = { en: loadReference(referenceDir).words, sl: loadReference(ref
 const engine = await launchEngine({ ratio: 1, width: 1280, height: 800, language: "sl" });
 try {
   await checkLanguages(engine, "Chromium in Slovene", pageUrl, reference);
+  await checkSteps(engine, "Chromium in Slovene", pageUrl, reference.sl, { query: "&lang=sl" });
+  await checkSteps(engine, "Chromium in English", pageUrl, reference.en, { query: "&lang=en" });
 } catch (error) {
   check(false, "Chromium in Slovene: the run completes", error.stack);
 } finally {

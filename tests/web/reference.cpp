@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "picture/descriptions.h"
 #include "picture/diagrams.h"
 #include "picture/faces.h"
+#include "picture/worked_steps.h"
 #include "render/pixel_buffer.h"
 
 namespace {
@@ -26,6 +28,10 @@ std::string Json(const std::string& text) {
     }
     return quoted + "\"";
 }
+
+// The colours, in several forms, whose steps the page is checked on
+// besides the pixels'.
+constexpr const char* kExplained[] = {"orange", "#804020", "rgb(255 0 128)", "hsl(210 50% 50%)", "grey", "black"};
 
 }  // namespace
 
@@ -66,9 +72,21 @@ int main(int argc, char** argv) {
             for (const auto& [x, y] : samples)
                 json += "      {\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y) +
                         ", \"readout\": " + Json(diagrams.Readout(x, y)) +
-                        ", \"probe\": " + Json(picture::OneLine(diagrams.ProbeReadout(x, y), language)) + "},\n";
+                        ", \"probe\": " + Json(picture::OneLine(diagrams.ProbeReadout(x, y), language)) +
+                        ", \"steps\": " + Json(picture::NumberedSteps(picture::PixelSteps(x, y, picture::kImageHeight, face.hue, language))) +
+                        "},\n";
             json.erase(json.size() - 2, 1);  // the last comma
-            json += "    ]\n  },\n";
+            // How is it computed, for what the page is asked: colours (the side
+            // view's part with this face) and conversions.
+            json += "    ],\n    \"explained\": {\n";
+            for (const char* what : kExplained) {
+                const auto request = picture::ParseExplainRequest(what, language);
+                json += "      " + Json(what) + ": " +
+                        Json(picture::NumberedSteps(picture::StepsFor(std::get<picture::ExplainRequest>(request), picture::kImageHeight,
+                                                                      face.hue, language))) + ",\n";
+            }
+            json.erase(json.size() - 2, 1);
+            json += "    }\n  },\n";
         }
         json.erase(json.size() - 2, 1);
         json += "}\n";

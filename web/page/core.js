@@ -128,6 +128,13 @@
         return { words: said, marks, hex };
       }),
       diagramsDescription: () => text(core._hsv_diagrams_description()),
+      // How is it computed: the steps for "pixel X Y", a conversion or a
+      // colour, as { steps: [...] }, or { problem } for what is none.
+      explain: (what) => withString(what, (pointer) => {
+        const said = pointer ? text(core._hsv_explain(pointer)) : "!";
+        if (said.startsWith("!")) return { problem: said.slice(1) };
+        return { steps: said.split("\n").filter(Boolean).map((line) => line.replace(/^\d+\. /, "")) };
+      }),
       // What the diagrams show, paragraph by paragraph.
       explanation: () => {
         const paragraphs = [];

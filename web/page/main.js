@@ -37,11 +37,15 @@
     let drawn = false;  // whether a Draw has painted the picture
 
     let solids = null;
+    const steps = page.startSteps({ button: $("steps-toggle"), panel: $("steps"), subject: $("steps-subject"), list: $("steps-list"), core });
     const readout = page.makeReadout({
       box: $("readout"), drawing: $("drawing"), marks: $("marks"), width: core.width, height: core.height,
       words: (pixel) => (drawn ? core.readout(pixel.x, pixel.y) : ""),
       linked: (pixel) => [core.linkedMark(pixel.x, pixel.y)].filter(Boolean),
-      onShow: (pixel) => solids?.point(pixel),
+      onShow: (pixel) => {
+        solids?.point(pixel);
+        steps.showPixel(pixel);
+      },
     });
     const probe = page.startProbe({
       picture: canvas, readout, home: { x: 120, y: 152 },  // the plan view's centre
@@ -63,7 +67,10 @@
     const find = page.startFind({
       form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), legend: $("found-legend"), problem: $("colour-problem"),
       readout, core, announce,
-      onFound: (text) => solids.setFound(text),
+      onFound: (text) => {
+        solids.setFound(text);
+        steps.showColour(text);
+      },
     });
     const takeAway = page.startTakeAway({ save: $("save"), size: $("save-size"), copy: $("copy"), status, picture, core });
     rezoom = (k, ratio) => {
@@ -87,6 +94,7 @@
       faces.describe();
       find.redraw();
       solids.relabel();
+      steps.refresh();
       fullScreen.relabel();
       if (probe.out()) probe.replace();
       else readout.hide();
@@ -99,6 +107,7 @@
       drawn = true;
       $("printed-face").textContent = core.printedFaceLine();
       find.redraw();
+      steps.refresh();
       takeAway.enable();
       announce(core.drawnAnnouncement());
     };

@@ -54,6 +54,10 @@
       alongTheDiagonal: "Along the grey diagonal",
       showIt: "Show it",
       noSolid: "There is no solid \"{0}\" (the solids are hsv, hls and rgb).",
+      stepsHeading: "How is it computed?",
+      stepsOfPixel: "The pixel at ({0}, {1}), as the last Draw painted it:",
+      stepsOfColour: "The colour \u201c{0}\u201d, worked backwards and forwards:",
+      stepsHint: "Find a colour, or point at a pixel of the picture (or put the probe on one: Home, with the picture focused), to see how it is computed.",
     },
     sl: {
       name: "Sloven\u0161\u010dina",
@@ -104,6 +108,10 @@
       alongTheDiagonal: "Vzdol\u017e sive diagonale",
       showIt: "Poka\u017ei",
       noSolid: "Telesa \u201e{0}\u201c ni (telesa so hsv, hls in rgb).",
+      stepsHeading: "Kako je izra\u010dunano?",
+      stepsOfPixel: "Piksel ({0}, {1}), kot ga je narisal zadnji pritisk gumba Draw:",
+      stepsOfColour: "Barva \u201e{0}\u201c, izra\u010dunana nazaj in spet naprej:",
+      stepsHint: "Poi\u0161\u010dite barvo ali poka\u017eite piksel slike (ali nanj postavite sondo: tipka Home, ko je slika izbrana), da vidite, kako je izra\u010dunan.",
     },
   };
 })((self.hsvPage ??= {}));
