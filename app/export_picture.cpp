@@ -6,6 +6,7 @@
 #include "gui/translations.h"
 #include "picture/language.h"
 #include "picture/solid_words.h"
+#include "picture/worked_steps.h"
 #include "render/solid.h"
 
 #include <string>
@@ -38,14 +39,20 @@ int ExportPicture(const CommandLine& command) {
         HSV->Button1->click();
         shown = HSV->Picture();
         QString foundWords;
+        QStringList steps;
         if (command.colour) {
             // Marked as Find a colour marks it, and said under a handout's picture.
             const picture::Diagrams::Found found = HSV->Diagrams().Find(*command.colour);
             marks.emplace_back(found.plan.x, found.plan.y);
             if (found.side.HasMark()) marks.emplace_back(found.side.x, found.side.y);
             foundWords = QString::fromStdString(found.words);
+            // And on a handout, how it is computed, in both models.
+            const std::vector<std::string> worked = picture::ColourSteps(
+                *command.colour, command.colourAsTyped.toStdString(), HSV->Image->height(), command.face->hue, language);
+            for (std::size_t k = 0; k < worked.size(); ++k)
+                steps << QString("%1. %2").arg(k + 1).arg(QString::fromStdString(worked[k]));
         }
-        handout = DiagramsHandout(language, HSV->PrintedFaceLine(), foundWords);
+        handout = DiagramsHandout(language, HSV->PrintedFaceLine(), foundWords, command.format == "PDF" ? steps : QStringList());
     }
     if (!marks.empty()) shown = WithMarks(shown, marks);
     const bool toOutput = command.file == "-";

@@ -52,7 +52,8 @@ int TextHeight(QPainter& painter, const QFont& font, int width, const QString& t
 
 bool IsHandoutName(const QString& path) { return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0; }
 
-HandoutText DiagramsHandout(picture::Language language, const QString& faceLine, const QString& foundWords) {
+HandoutText DiagramsHandout(picture::Language language, const QString& faceLine, const QString& foundWords,
+                            const QStringList& steps) {
     const auto text = [language](picture::Word word) {
         const std::string_view words = picture::Text(word, language);
         return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
@@ -67,6 +68,17 @@ HandoutText DiagramsHandout(picture::Language language, const QString& faceLine,
     handout.diagramLabels = true;
     handout.upperCone = text(picture::Word::UpperCone);
     handout.lowerCone = text(picture::Word::LowerCone);
+    if (!steps.isEmpty()) {
+        // One page holds the picture and the colour's steps, or the picture
+        // and what each diagram shows: the steps, being the colour's own, win.
+        handout.paragraphs = {text(picture::Word::HandoutLabels)};
+        handout.stepsHeading = text(picture::Word::ExplainTitle);
+        // The second column from the side view's conversion on.
+        const QString sideView = text(picture::Word::StepForwardHls);
+        const auto split = std::find_if(steps.begin(), steps.end(), [&](const QString& step) { return step.endsWith(sideView); });
+        handout.stepsLeft = QStringList(steps.begin(), split);
+        handout.stepsRight = QStringList(split, steps.end());
+    }
     return handout;
 }
 
@@ -115,6 +127,19 @@ bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const Handou
     const int titleHeight = text.title.isEmpty() ? 0 : TextHeight(painter, title, W, text.title) + gap / 2;
     int words = std::max(2 * gap, TextHeight(painter, body, W, text.underPicture));
     for (const QString& paragraph : text.paragraphs) words += gap / 2 + TextHeight(painter, body, W, paragraph);
+    // The steps in two columns at a small size: their height is the taller column's.
+    const QFont stepsFont = LineFont(7);
+    const int columnGap = gap;
+    const int column = (W - columnGap) / 2;
+    const auto columnHeight = [&](const QStringList& steps) {
+        int height = 0;
+        for (const QString& step : steps) height += TextHeight(painter, stepsFont, column, step);
+        return height;
+    };
+    const int steps = text.stepsHeading.isEmpty() ? 0
+                                                  : gap / 2 + TextHeight(painter, LineFont(10, true), W, text.stepsHeading) +
+                                                        std::max(columnHeight(text.stepsLeft), columnHeight(text.stepsRight));
+    words += steps;
     const int notes = text.notes.isEmpty() ? 0 : 4 * gap;  // the heading and a few lines at least
     const int room = H - titleHeight - 2 * band - gap - words - notes;
     const int block = std::max(1, std::min((W - leftBand - rightBand) / picture.width(), room / picture.height()));
@@ -183,6 +208,24 @@ bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const Handou
     };
     paragraph(text.underPicture);
     for (const QString& words : text.paragraphs) paragraph(words);
+    if (!text.stepsHeading.isEmpty()) {
+        painter.setFont(LineFont(10, true));
+        const QRect heading = painter.boundingRect(QRect(0, y, W, H - y), kFlags, text.stepsHeading);
+        painter.drawText(QRect(0, y, W, H - y), kFlags, text.stepsHeading);
+        painter.setFont(stepsFont);
+        int bottom = heading.bottom();
+        for (const auto& [steps, x] : {std::pair{&text.stepsLeft, 0}, {&text.stepsRight, column + columnGap}}) {
+            int at = heading.bottom() + 1;
+            for (const QString& step : *steps) {
+                const QRect used = painter.boundingRect(QRect(x, at, column, H - at), kFlags, step);
+                painter.drawText(QRect(x, at, column, H - at), kFlags, step);
+                at = used.bottom() + 1;
+            }
+            bottom = std::max(bottom, at);
+        }
+        painter.setFont(body);
+        y = bottom + gap / 2;
+    }
     // Ruled lines for notes down to the page's foot, as many as fit.
     if (!text.notes.isEmpty()) {
         y += gap / 2;

@@ -26,12 +26,20 @@ struct HandoutText {
     bool diagramLabels = false;
     QString upperCone;
     QString lowerCone;
+    // A colour's worked steps under the words, numbered, in two columns
+    // side by side; none when empty.
+    QString stepsHeading;
+    QStringList stepsLeft;
+    QStringList stepsRight;
 };
 
 // The handout of the diagrams in a language: its title, the face's line
 // (and a found colour's words, with the legend of its marks), what each
 // diagram shows, the labels, and room for notes.
-HandoutText DiagramsHandout(picture::Language language, const QString& faceLine, const QString& foundWords = QString());
+// With a found colour's steps (as numbered lines), they stand under the
+// words, the side view's conversion in the second column.
+HandoutText DiagramsHandout(picture::Language language, const QString& faceLine, const QString& foundWords = QString(),
+                            const QStringList& steps = {});
 
 // Whether path names a handout (a .pdf file, in either case).
 bool IsHandoutName(const QString& path);

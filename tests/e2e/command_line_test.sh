@@ -358,6 +358,24 @@ if [[ $status -eq 0 && $words == *"Tloris: H 20.00°, S 0.7500, V 0.5020, at pix
 else
     fail "a handout with --colour: status $status, text: $words"
 fi
+# And how it is computed, in both models, on the same one page with the
+# picture still in whole blocks. #804020 by hand: max 128 (R), min 32,
+# spread 96, so H = 60 (64 - 32) / 96 = 20 and S = 96 / 128 = 0.75; L is
+# 160 / 510 and, below mid-lightness, S = 96 / 160 = 0.6 (as a double).
+read -r -a image <<<"$(pdfimages -list "$file" | tail -n +3)"
+worked=("How is it computed?"
+        "3. R is the largest, so H = 60 × (G − B) / Δ = 60 × (64 − 32) / 96 = 20."
+        "4. HSV: S = Δ / max = 0.75, V = max / 255 = 0.50196078431372548323."
+        "max + min ≤ 255, so S = Δ / (max + min) = 0.5999999999999999778."
+        "Forwards again, through the side view's conversion:")
+missing=""
+for part in "${worked[@]}"; do [[ $words == *"$part"* ]] || missing+="[$part] "; done
+if [[ -z $missing && $(pdfinfo "$file" | grep -c '^Pages: *1$') -eq 1 && ${image[9]:-} == no \
+      && $(( ${image[3]:-0} % 537 )) -eq 0 && $(( ${image[3]:-0} / 537 )) -ge 4 ]]; then
+    pass "the handout with --colour works the colour out step by step, on its one page, the picture in ${image[3]}-wide blocks"
+else
+    fail "the handout's steps: missing $missing, image ${image[*]:-none}, text: $words"
+fi
 
 # Every face, and the default, pixel for pixel.
 exports=("|30" "MRYG|30" "RYGC|90" "YGCB|150" "GCBM|210" "CBMR|270" "BMRY|330")
