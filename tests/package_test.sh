@@ -43,7 +43,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 # The manual page renders without a complaint and documents every option.
 manual=$(MANWIDTH=80 man -l "$root/usr/share/man/man1/hsv.1.gz" 2>"$work/man.stderr")
 [[ ! -s $work/man.stderr ]] || { echo "FAIL: man complains:"; cat "$work/man.stderr"; exit 1; }
-for option in --export --face --scale --paper --colour --solid --azimuth --elevation --cut --hue-section --help --version \
+for option in --export --face --scale --paper --colour --solid --azimuth --elevation --cut --hue-section --explain --help --version \
               "EXIT STATUS"; do
     grep -q -- "$option" <<<"$manual" || { echo "FAIL: the manual page does not mention $option"; exit 1; }
 done
@@ -51,7 +51,7 @@ echo "manual page: $(head -n 1 <<<"$manual" | tr -s ' ')"
 # And the Slovene one, which man shows a Slovene reader: the same options, in Slovene.
 manual=$(LANG=sl_SI.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/sl/man1/hsv.1.gz" 2>"$work/man.stderr")
 [[ ! -s $work/man.stderr ]] || { echo "FAIL: man complains of the Slovene page:"; cat "$work/man.stderr"; exit 1; }
-for option in --export --face --scale --paper --colour --solid --azimuth --elevation --cut --hue-section --help --version \
+for option in --export --face --scale --paper --colour --solid --azimuth --elevation --cut --hue-section --explain --help --version \
               "IZHODNA VREDNOST" "šeststrano piramido"; do
     grep -q -- "$option" <<<"$manual" || { echo "FAIL: the Slovene manual page does not mention $option"; exit 1; }
 done

@@ -7,7 +7,10 @@
 // paint to ready nothing on the page moves, with the processor slowed
 // four times, in either language; How is it computed in both languages.
 //
-//   node language_test.mjs SITE_DIR REFERENCE_DIR
+//   node language_test.mjs SITE_DIR REFERENCE_DIR [STEPS_SCREENSHOT]
+//
+// STEPS_SCREENSHOT, if given, receives a picture of the page with orange's
+// steps open.
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { check, countCoreCalls, finish, launchChromium, loadReference } from "./browser.mjs";
@@ -15,9 +18,9 @@ import { launchChromium as launchEngine } from "./engines.mjs";
 import { checkLanguages } from "./languages.mjs";
 import { checkSteps } from "./steps.mjs";
 
-const [site, referenceDir] = process.argv.slice(2);
+const [site, referenceDir, stepsScreenshot] = process.argv.slice(2);
 if (!site || !referenceDir) {
-  console.error("usage: node language_test.mjs SITE_DIR REFERENCE_DIR");
+  console.error("usage: node language_test.mjs SITE_DIR REFERENCE_DIR [STEPS_SCREENSHOT]");
   process.exit(2);
 }
 const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
@@ -27,7 +30,7 @@ const engine = await launchEngine({ ratio: 1, width: 1280, height: 800, language
 try {
   await checkLanguages(engine, "Chromium in Slovene", pageUrl, reference);
   await checkSteps(engine, "Chromium in Slovene", pageUrl, reference.sl, { query: "&lang=sl" });
-  await checkSteps(engine, "Chromium in English", pageUrl, reference.en, { query: "&lang=en" });
+  await checkSteps(engine, "Chromium in English", pageUrl, reference.en, { query: "&lang=en", screenshot: stepsScreenshot });
 } catch (error) {
   check(false, "Chromium in Slovene: the run completes", error.stack);
 } finally {

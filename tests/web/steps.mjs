@@ -5,7 +5,11 @@
 // the colour found, each word for word what the native build of the core
 // gives (the reference), in the page's language.
 //
-//   await checkSteps(engine, where, pageUrl, words, { finger });  // words: the reference of the page's language
+//   await checkSteps(engine, where, pageUrl, words, { finger, query, screenshot });
+//
+// words: the reference of the page's language; screenshot: a file for a
+// picture of the page with orange's steps open.
+import { writeFileSync } from "node:fs";
 import { HEIGHT, WIDTH, check } from "./browser.mjs";
 import { press, ready, rectOf, waitFor, wholePointOf } from "./engines.mjs";
 
@@ -13,7 +17,7 @@ const unnumbered = (text) => text.split("\n").filter(Boolean).map((line) => line
 const listed = () => [...document.querySelectorAll("#steps-list li")].map((li) => li.textContent);
 const same = (expected) => JSON.stringify([...document.querySelectorAll("#steps-list li")].map((li) => li.textContent)) === expected;
 
-export async function checkSteps(engine, where, pageUrl, words, { finger = false, query = "" } = {}) {
+export async function checkSteps(engine, where, pageUrl, words, { finger = false, query = "", screenshot = null } = {}) {
   const face = "RYGC";
   const sample = (x, y) => words[face].samples.find((s) => s.x === x && s.y === y);
   await engine.goto(`${pageUrl}?face=${face}${query}`);
@@ -69,6 +73,10 @@ export async function checkSteps(engine, where, pageUrl, words, { finger = false
   });
   check(await waitFor(engine, same, JSON.stringify(unnumbered(words[face].explained.orange))),
         `${where}: orange found, its steps backwards and forwards`, (await engine.evaluate(listed)).slice(0, 2).join(" | "));
+  if (screenshot) {
+    await engine.evaluate(() => document.getElementById("steps-heading").scrollIntoView({ block: "start" }));
+    writeFileSync(screenshot, await engine.screenshot());
+  }
   await press(engine, "#steps-toggle");
   check(await engine.evaluate(() => document.getElementById("steps").hidden
                               && document.getElementById("steps-toggle").getAttribute("aria-expanded") === "false"),
