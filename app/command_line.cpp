@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "gui/translations.h"
 #include "picture/colour_place.h"
 #include "picture/language.h"
+#include "picture/numbers.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
 
@@ -30,12 +32,60 @@ std::optional<render::Solid> SolidFrom(const QString& text) {
     return std::nullopt;
 }
 
-// A finite decimal number, as C writes it whatever the language.
-std::optional<double> NumberFrom(const QString& text) {
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);  // QString reads numbers the C way
-    if (!ok || !std::isfinite(number)) return std::nullopt;
-    return number;
+// A finite decimal number with a point or a comma, whatever the language;
+// one too small for a double is 0.
+std::optional<double> NumberFrom(const QString& text) { return picture::DecimalNumber(text.trimmed().toStdString()); }
+
+// A value the user gave, said back safely: escapes and controls shown, cut
+// to 60 characters.
+QString Said(const QString& text) { return QString::fromStdString(picture::SaidBack(text.toStdString())); }
+
+// Mistakes in the arguments themselves that Qt's parser words unclearly or
+// lets pass: an unknown option (as typed, dashes and all), a word after one
+// dash that is a long option's name, an option given twice, an option that
+// takes a value followed by none or by another option.
+std::optional<QString> ArgumentMistake(const QStringList& arguments, const QList<QCommandLineOption>& options) {
+    const auto find = [&](const QString& name) -> const QCommandLineOption* {
+        for (const QCommandLineOption& option : options)
+            if (option.names().contains(name)) return &option;
+        return nullptr;
+    };
+    const auto isOption = [&](const QString& argument) {
+        if (argument.startsWith("--")) return find(argument.mid(2).section('=', 0, 0)) != nullptr;
+        return argument.size() == 2 && argument[0] == '-' && find(argument.mid(1)) != nullptr;
+    };
+    QStringList given;
+    for (qsizetype k = 1; k < arguments.size(); ++k) {
+        const QString& argument = arguments[k];
+        if (argument == "--") break;
+        if (!argument.startsWith('-') || argument == "-") continue;
+        const bool isLong = argument.startsWith("--");
+        const QString name = isLong ? argument.mid(2).section('=', 0, 0) : argument.mid(1);
+        const QCommandLineOption* option = find(name);
+        if (!isLong && name.size() > 1) {
+            if (find(name.section('=', 0, 0)) != nullptr)
+                return translations::Translated("CommandLine", "Unknown option '%1': did you mean '--%2'?").arg(Said(argument), name.section('=', 0, 0));
+            return translations::Translated("CommandLine", "Unknown option '%1'.").arg(Said(argument));
+        }
+        if (option == nullptr) return translations::Translated("CommandLine", "Unknown option '%1'.").arg(Said(argument.section('=', 0, 0)));
+        const QString canonical = option->names().constLast();
+        if (given.contains(canonical)) return translations::Translated("CommandLine", "--%1 is given twice.").arg(canonical);
+        given << canonical;
+        if (option->valueName().isEmpty() || argument.contains('=')) continue;
+        if (k + 1 == arguments.size() || isOption(arguments[k + 1])) {
+            if (canonical == "export") return translations::Translated("CommandLine", "--export needs a file name.");
+            return translations::Translated("CommandLine", "--%1 needs a value.").arg(canonical);
+        }
+        ++k;  // the value, which may begin with a dash (a negative number, or - for standard output)
+    }
+    return std::nullopt;
+}
+
+// A name the system takes: at most 255 bytes a part and 4095 in all.
+bool NameTooLong(const QString& path) {
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() > 4095) return true;
+    return std::ranges::any_of(bytes.split('/'), [](const QByteArray& part) { return part.size() > 255; });
 }
 
 std::optional<QPageSize::PageSizeId> PaperFrom(const QString& text) {
@@ -61,15 +111,17 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption explainOption("explain", "", "WHAT");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
-    parser.addOptions({exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption, cutOption,
-                       sectionOption, colourOption, explainOption, helpOption, versionOption});
+    const QList<QCommandLineOption> options{exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption,
+                                            cutOption, sectionOption, colourOption, explainOption, helpOption, versionOption};
+    parser.addOptions(options);
+    if (const std::optional<QString> mistake = ArgumentMistake(arguments, options)) return *mistake;
     if (!parser.parse(arguments)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return translations::Translated("CommandLine", "Unknown option '%1'.").arg(parser.unknownOptionNames().constFirst());
+            return translations::Translated("CommandLine", "Unknown option '%1'.").arg(Said(parser.unknownOptionNames().constFirst()));
         return parser.errorText();
     }
     if (!parser.positionalArguments().isEmpty())
-        return translations::Translated("CommandLine", "Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+        return translations::Translated("CommandLine", "Unexpected argument '%1'.").arg(Said(parser.positionalArguments().constFirst()));
 
     CommandLine command;
     if (parser.isSet(helpOption)) {
@@ -93,7 +145,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         if (parser.isSet(faceOption)) {
             command.face = picture::FaceByCaption(parser.value(faceOption).toStdString());
             if (command.face == nullptr)
-                return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
+                return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(Said(parser.value(faceOption)));
         }
         return command;
     }
@@ -111,6 +163,9 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     command.action = CommandLine::Action::Export;
     command.file = parser.value(exportOption);
     if (command.file.isEmpty()) return translations::Translated("CommandLine", "--export needs a file name.");
+    if (NameTooLong(command.file))
+        return translations::Translated("CommandLine", "The file name '%1' is too long: a name takes at most 255 bytes, and a path 4095.")
+            .arg(Said(command.file));
     if (IsHandoutName(command.file)) {
         command.format = "PDF";
     } else if (command.file != "-") {
@@ -118,12 +173,12 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         if (command.format.isEmpty())
             return translations::Translated("CommandLine", "Cannot tell the format of '%1': the name must end in .png, .bmp, .ppm or .pdf, "
                            "or be - for standard output.")
-                .arg(command.file);
+                .arg(Said(command.file));
     }
     if (parser.isSet(faceOption)) {
         command.face = picture::FaceByCaption(parser.value(faceOption).toStdString());
         if (command.face == nullptr)
-            return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(parser.value(faceOption));
+            return translations::Translated("CommandLine", "Unknown face '%1' (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).").arg(Said(parser.value(faceOption)));
     }
     if (parser.isSet(colourOption)) {
         command.colour = picture::ParseColour(parser.value(colourOption).toStdString());
@@ -135,31 +190,31 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     if (parser.isSet(solidOption)) {
         const std::optional<render::Solid> solid = SolidFrom(parser.value(solidOption));
         if (!solid)
-            return translations::Translated("CommandLine", "Unknown solid '%1' (hsv, hls or rgb).").arg(parser.value(solidOption));
+            return translations::Translated("CommandLine", "Unknown solid '%1' (hsv, hls or rgb).").arg(Said(parser.value(solidOption)));
         render::SolidView view{*solid, kDefaultAzimuth, kDefaultElevation, std::nullopt, std::nullopt};
         if (parser.isSet(azimuthOption)) {
             const std::optional<double> azimuth = NumberFrom(parser.value(azimuthOption));
             if (!azimuth)
-                return translations::Translated("CommandLine", "--azimuth takes a number of degrees, not '%1'.").arg(parser.value(azimuthOption));
+                return translations::Translated("CommandLine", "--azimuth takes a number of degrees, not '%1'.").arg(Said(parser.value(azimuthOption)));
             view.azimuth = *azimuth;
         }
         if (parser.isSet(elevationOption)) {
             const std::optional<double> elevation = NumberFrom(parser.value(elevationOption));
             if (!elevation || *elevation < -90 || *elevation > 90)
                 return translations::Translated("CommandLine", "--elevation takes degrees from -90 to 90, not '%1'.")
-                    .arg(parser.value(elevationOption));
+                    .arg(Said(parser.value(elevationOption)));
             view.elevation = *elevation;
         }
         if (parser.isSet(cutOption)) {
             const std::optional<double> cut = NumberFrom(parser.value(cutOption));
             if (!cut || !(*cut > 0) || *cut > 1)
-                return translations::Translated("CommandLine", "--cut takes a level above 0 and at most 1, not '%1'.").arg(parser.value(cutOption));
+                return translations::Translated("CommandLine", "--cut takes a level above 0 and at most 1, not '%1'.").arg(Said(parser.value(cutOption)));
             view.cut = *cut;
         }
         if (parser.isSet(sectionOption)) {
             const std::optional<double> hue = NumberFrom(parser.value(sectionOption));
             if (!hue)
-                return translations::Translated("CommandLine", "--hue-section takes a hue in degrees, not '%1'.").arg(parser.value(sectionOption));
+                return translations::Translated("CommandLine", "--hue-section takes a hue in degrees, not '%1'.").arg(Said(parser.value(sectionOption)));
             view.hueSection = *hue;
         }
         command.solid = view;
@@ -171,13 +226,13 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         if (!scale)
             return translations::Translated("CommandLine", "--scale takes a whole number from 1 to %1, not '%2'.")
                 .arg(kLargestScale)
-                .arg(parser.value(scaleOption));
+                .arg(Said(parser.value(scaleOption)));
         command.scale = *scale;
     }
     if (parser.isSet(paperOption)) {
         if (command.format != "PDF") return translations::Translated("CommandLine", "--paper is for a PDF: the file name must end in .pdf.");
         const std::optional<QPageSize::PageSizeId> paper = PaperFrom(parser.value(paperOption));
-        if (!paper) return translations::Translated("CommandLine", "Unknown paper '%1' (a4 or letter).").arg(parser.value(paperOption));
+        if (!paper) return translations::Translated("CommandLine", "Unknown paper '%1' (a4 or letter).").arg(Said(parser.value(paperOption)));
         command.paper = *paper;
     }
     return command;

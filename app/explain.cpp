@@ -1,5 +1,8 @@
 #include "app/explain.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +23,10 @@ int ExplainSteps(const CommandLine& command) {
     const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
     const std::string text =
         picture::NumberedSteps(picture::StepsFor(*command.explain, kImageHeight, command.face->hue, language));
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+        std::fprintf(stderr, "hsv: %s\n", qPrintable(translations::Translated("Explain", "Cannot write the steps to standard output: it is closed.")));
+        return 1;
+    }
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
     if (!written) {

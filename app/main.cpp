@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -14,6 +15,9 @@
 #include "ui/hsv_form.h"
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write fails with EFBIG, which is reported,
+    // instead of the process dying of SIGXFSZ without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     translations::Load("hsv");
     // Every pixel is the result of extended arithmetic; rather than draw
     // wrong colours, refuse to start when it is not available.

@@ -51,8 +51,11 @@ std::optional<Rgb> ThreeNumbers(std::string_view text) {
             continue;
         }
         if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
+        // At most three digits are read into the number, so that no run of
+        // digits, however long, can overflow it.
         int value = 0, digits = 0;
-        for (; k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); ++k, ++digits) value = value * 10 + (text[k] - '0');
+        for (; k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); ++k, ++digits)
+            if (digits < 3) value = value * 10 + (text[k] - '0');
         if (digits > 3 || value > 255) return std::nullopt;
         numbers.push_back(value);
     }

@@ -5,8 +5,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "picture/numbers.h"
 
 namespace picture {
 
@@ -35,34 +38,32 @@ std::string_view Trimmed(std::string_view text) {
 
 // One CSS number with its unit, the whole token: 50, -1.5e2, .5, 30deg, 40%,
 // or none (which CSS reads as zero). The point is always '.', whatever the
-// C library's locale.
+// C library's locale. The digits are read as a whole, correctly rounded; a
+// number too large for a double is infinite, as CSS takes it (a hue then
+// 0, anything else clamped).
 std::optional<Value> ValueOf(std::string_view token) {
     if (token == "none") return Value{};
     std::size_t k = 0;
-    double sign = 1;
-    if (k < token.size() && (token[k] == '+' || token[k] == '-')) sign = token[k++] == '-' ? -1 : 1;
-    double number = 0;
-    int digits = 0;
-    for (; k < token.size() && std::isdigit(static_cast<unsigned char>(token[k])); ++k, ++digits) number = number * 10 + (token[k] - '0');
-    if (k < token.size() && token[k] == '.') {
-        double scale = 0.1;
-        for (++k; k < token.size() && std::isdigit(static_cast<unsigned char>(token[k])); ++k, ++digits, scale /= 10)
-            number += (token[k] - '0') * scale;
-    }
-    if (digits == 0) return std::nullopt;
-    if (k + 1 < token.size() && (token[k] == 'e' || token[k] == 'E') &&
-        (std::isdigit(static_cast<unsigned char>(token[k + 1])) ||
-         (k + 2 < token.size() && (token[k + 1] == '+' || token[k + 1] == '-') && std::isdigit(static_cast<unsigned char>(token[k + 2]))))) {
+    const auto digits = [&] {
+        const std::size_t start = k;
+        while (k < token.size() && std::isdigit(static_cast<unsigned char>(token[k]))) ++k;
+        return k - start;
+    };
+    if (k < token.size() && (token[k] == '+' || token[k] == '-')) ++k;
+    std::size_t count = digits();
+    if (k + 1 < token.size() && token[k] == '.' && std::isdigit(static_cast<unsigned char>(token[k + 1]))) {
         ++k;
-        int exponentSign = 1;
-        if (token[k] == '+' || token[k] == '-') exponentSign = token[k++] == '-' ? -1 : 1;
-        int exponent = 0;
-        for (; k < token.size() && std::isdigit(static_cast<unsigned char>(token[k])); ++k) exponent = std::min(exponent * 10 + (token[k] - '0'), 400);
-        // Powers of ten by steps: a channel needs no more, and the page's core no pow().
-        for (int k = 0; k < exponent && number != 0 && std::isfinite(number); ++k) number = exponentSign > 0 ? number * 10 : number / 10;
+        count += digits();
     }
+    if (count == 0) return std::nullopt;
+    const auto digitAt = [&](std::size_t at) { return at < token.size() && std::isdigit(static_cast<unsigned char>(token[at])); };
+    if (k < token.size() && (token[k] == 'e' || token[k] == 'E') &&
+        (digitAt(k + 1) || (k + 2 < token.size() && (token[k + 1] == '+' || token[k + 1] == '-') && digitAt(k + 2)))) {
+        k += token[k + 1] == '+' || token[k + 1] == '-' ? 2 : 1;
+        digits();
+    }
+    Value value{DecimalValue(token.substr(0, k)), Unit::None};
     const std::string_view unit = token.substr(k);
-    Value value{sign * number, Unit::None};
     if (unit.empty()) return value;
     if (unit == "%") value.unit = Unit::Percent;
     else if (unit == "deg") value.unit = Unit::Degrees;
@@ -70,7 +71,6 @@ std::optional<Value> ValueOf(std::string_view token) {
     else if (unit == "rad") value.unit = Unit::Radians;
     else if (unit == "turn") value.unit = Unit::Turns;
     else return std::nullopt;
-    if (!std::isfinite(value.number)) return std::nullopt;
     return value;
 }
 
@@ -91,7 +91,8 @@ std::optional<Arguments> ArgumentsOf(std::string_view inside) {
         for (std::size_t start = 0;;) {
             const std::size_t comma = inside.find(',', start);
             const std::string_view token = Trimmed(inside.substr(start, comma - start));
-            if (token.empty() || token.find_first_of(" \t\n") != std::string_view::npos) return std::nullopt;
+            // CSS takes none in the space-separated form only.
+            if (token.empty() || token.find_first_of(" \t\n") != std::string_view::npos || token == "none") return std::nullopt;
             tokens.push_back(token);
             if (comma == std::string_view::npos) break;
             start = comma + 1;
@@ -127,20 +128,35 @@ std::optional<Arguments> ArgumentsOf(std::string_view inside) {
     return arguments;
 }
 
+// A channel from 0 to 1 to the nearest byte, a half up, as CSS rounds.
+// The arithmetic before it is a double's, a few units in the last place
+// off the exact value: one that close to a half is the half it stands
+// for (hsl(2 100% 50%)'s green is exactly 8.5, which a double computes
+// as 8.4999999999999716), so that the byte is the exact value's.
 std::uint8_t Channel(double fraction) {
-    return static_cast<std::uint8_t>(std::floor(std::clamp(fraction, 0.0, 1.0) * 255 + 0.5));
+    const double scaled = std::clamp(fraction, 0.0, 1.0) * 255;
+    const double below = std::floor(scaled);
+    constexpr double kNearAHalf = 1e-9;
+    const double rounded = std::fabs(scaled - below - 0.5) < kNearAHalf ? below + 1 : std::floor(scaled + 0.5);
+    return static_cast<std::uint8_t>(rounded);
 }
 
+// The hue in degrees, of a turn: reduced by 360 exactly (fmod on the
+// double's own value). One beyond a float's range, infinite included, is
+// 0, as the browsers' style engines take it.
 std::optional<double> Degrees(const Value& hue) {
+    double degrees;
     switch (hue.unit) {
     case Unit::None:
-    case Unit::Degrees: return hue.number;
-    case Unit::Gradians: return hue.number * 0.9;
-    case Unit::Radians: return hue.number * 180 / kPi;
-    case Unit::Turns: return hue.number * 360;
-    case Unit::Percent: break;
+    case Unit::Degrees: degrees = hue.number; break;
+    case Unit::Gradians: degrees = hue.number * 0.9; break;
+    case Unit::Radians: degrees = hue.number * 180 / kPi; break;
+    case Unit::Turns: degrees = hue.number * 360; break;
+    default: return std::nullopt;
     }
-    return std::nullopt;
+    if (!(std::fabs(degrees) <= std::numeric_limits<float>::max())) return 0.0;
+    degrees = std::fmod(degrees, 360.0);
+    return degrees < 0 ? degrees + 360 : degrees;
 }
 
 // A saturation, lightness, whiteness or blackness from 0 to 1: a
@@ -152,8 +168,6 @@ std::optional<double> Fraction(const Value& value, bool numberAllowed) {
 
 // CSS's own conversion from hsl() to red, green and blue, each 0 to 1.
 std::array<double, 3> HslChannels(double hue, double saturation, double lightness) {
-    hue = std::fmod(hue, 360.0);
-    if (hue < 0) hue += 360;
     const double a = saturation * std::min(lightness, 1 - lightness);
     const auto f = [&](double n) {
         const double k = std::fmod(n + hue / 30, 12.0);
@@ -204,7 +218,8 @@ std::optional<Rgb> CssFunctionColour(std::string_view text) {
     text = Trimmed(text);
     const std::size_t open = text.find('(');
     if (open == std::string_view::npos || text.back() != ')') return std::nullopt;
-    const std::string name = Lowered(Trimmed(text.substr(0, open)));
+    // The name touches its parenthesis: "rgb (" is no function to CSS.
+    const std::string name = Lowered(text.substr(0, open));
     const std::string inside = Lowered(text.substr(open + 1, text.size() - open - 2));
     const std::optional<Arguments> arguments = ArgumentsOf(inside);
     if (!arguments) return std::nullopt;

@@ -3,9 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <locale>
 #include <optional>
-#include <sstream>
 
 #include "colour/hls.h"
 #include "colour/hsv.h"
@@ -13,6 +11,7 @@
 #include "extended/decimal.h"
 #include "picture/colour_place.h"
 #include "picture/faces.h"
+#include "picture/numbers.h"
 #include "picture/readout.h"
 #include "picture/words.h"
 #include "render/plan_view.h"
@@ -55,33 +54,7 @@ void Add(std::vector<std::string>& steps, std::vector<std::string> more) {
     for (std::string& step : more) steps.push_back(std::move(step));
 }
 
-// A number as a person writes it: digits with at most one decimal point or
-// comma, a sign, an exponent; nothing else, whatever the C library's locale.
-std::optional<double> NumberFrom(std::string_view text) {
-    std::string plain(text);
-    std::size_t k = 0, digits = 0;
-    if (k < plain.size() && (plain[k] == '+' || plain[k] == '-')) ++k;
-    for (; k < plain.size() && std::isdigit(static_cast<unsigned char>(plain[k])); ++k) ++digits;
-    if (k < plain.size() && (plain[k] == '.' || plain[k] == ',')) {
-        plain[k++] = '.';
-        for (; k < plain.size() && std::isdigit(static_cast<unsigned char>(plain[k])); ++k) ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (k < plain.size() && (plain[k] == 'e' || plain[k] == 'E')) {
-        ++k;
-        if (k < plain.size() && (plain[k] == '+' || plain[k] == '-')) ++k;
-        std::size_t exponentDigits = 0;
-        for (; k < plain.size() && std::isdigit(static_cast<unsigned char>(plain[k])); ++k) ++exponentDigits;
-        if (exponentDigits == 0) return std::nullopt;
-    }
-    if (k != plain.size()) return std::nullopt;
-    std::istringstream in(plain);
-    in.imbue(std::locale::classic());
-    double value = 0;
-    in >> value;
-    if (in.fail() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+std::optional<double> NumberFrom(std::string_view text) { return DecimalNumber(text); }
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;

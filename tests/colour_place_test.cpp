@@ -66,9 +66,42 @@ TEST(ParseColour, TakesCssFunctionalNotations) {
     }
 }
 
+// CSS's notations by its real arithmetic, each channel to the nearest
+// byte, a half up: worked out exactly by hand, where a double's arithmetic
+// lands a hair below the half.
+TEST(ParseColour, ReadsCssNotationsByExactArithmetic) {
+    const struct {
+        const char* text;
+        Rgb colour;
+        const char* why;
+    } cases[] = {
+        {"hsl(2 100% 50%)", {255, 9, 0}, "green 0.5 - 0.5 (9 - 8 - 2/30) = 1/30, times 255 is 8.5 exactly: 9"},
+        {"hsl(14 100% 50%)", {255, 60, 0}, "green 7/30 of 255 is 59.5 exactly: 60"},
+        {"hwb(140 10% 10%)", {26, 230, 94}, "blue (1/3) 0.8 + 0.1 = 11/30 of 255 is 93.5 exactly: 94; red 25.5, green 229.5"},
+        {"rgb(30% 0% 0%)", {77, 0, 0}, "0.3 of 255 is 76.5 exactly: 77"},
+        {"hsl(1e30 100% 50%)", {255, 68, 0}, "the double nearest 10^30 is 16 above a multiple of 360: hue 16, green 68"},
+        {"hsl(16777217 100% 50%)", {0, 255, 72}, "16777217 is 137 of its turn: read as a whole, not drifting"},
+        {"hsl(1e300 100% 50%)", {255, 0, 0}, "beyond a float's range: hue 0, as the browsers take it"},
+        {"hsl(1e999 100% 50%)", {255, 0, 0}, "infinite: hue 0"},
+        {"hsl(1e999deg 100% 50%)", {255, 0, 0}, "an infinite angle is taken, as CSS takes it"},
+        {"rgb(1e999% 0 0)", {255, 0, 0}, "an infinite percentage is taken and clamped"},
+        {"rgb(none 0 0)", {0, 0, 0}, "none in the space-separated form is zero"},
+        {"hsl(0.1turn 100% 50%)", {255, 153, 0}, "a tenth of a turn is 36 degrees"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Rgb> entry = picture::ParseColour(c.text);
+        ASSERT_TRUE(entry.has_value()) << c.text;
+        EXPECT_EQ(*entry, c.colour) << c.text << ": " << c.why;
+    }
+    // What CSS refuses: a space before the parenthesis, none in the comma form.
+    for (const char* text : {"rgb (255 0 0)", "rgb(none, 0, 0)", "hsl(none, 100%, 50%)", "hsl(5. 100% 50%)"})
+        EXPECT_FALSE(picture::ParseColour(text).has_value()) << '"' << text << '"';
+}
+
 TEST(ParseColour, RefusesWhatIsNoColourWithOneSentence) {
     for (const char* text : {"#12", "300 0 0", "blurple", "", "   ", "#GGGGGG", "1 2", "1 2 3 4", "-1 0 0", "#1234567",
-                             "12 34 5a", "transparent", "1000 0 0"}) {
+                             "12 34 5a", "transparent", "1000 0 0", "99999999999 0 0", "0 0 0255",
+                             "0 0 99999999999999999999999999999"}) {
         EXPECT_FALSE(picture::ParseColour(text).has_value()) << '"' << text << '"';
     }
     EXPECT_NE(picture::NoColourWords(picture::Language::English).find("#RRGGBB"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "extended/decimal.h"
 #include "picture/diagrams.h"
 #include "picture/faces.h"
+#include "picture/numbers.h"
 #include "picture/worked_steps.h"
 #include "render/pixel_buffer.h"
 
@@ -239,6 +240,23 @@ TEST(WorkedSteps, ReadsWhatIsAskedAndRefusesTheRest) {
             EXPECT_EQ(mistake->find('\n'), std::string::npos) << "one sentence: " << *mistake;
         }
     }
+}
+
+TEST(DecimalNumber, ReadsWhatAPersonWritesWhateverTheLocale) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"0.5", 0.5, "a point"},         {"0,5", 0.5, "a decimal comma"},   {"-30", -30.0, "a sign"},
+        {".25", 0.25, "no whole part"},  {"1e-400", 0.0, "too small: 0"},   {"2e2", 200.0, "an exponent"},
+        {"1e400", std::nullopt, "too large"}, {"0x1F", std::nullopt, "hexadecimal"}, {"inf", std::nullopt, "a word"},
+        {"nan", std::nullopt, "a word"}, {"1.5.2", std::nullopt, "two points"}, {"", std::nullopt, "nothing"},
+        {"1e", std::nullopt, "an exponent without digits"}, {"0.1", 0.1, "correctly rounded, as the double nearest 0.1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(picture::DecimalNumber(c.text), c.value) << c.text << ": " << c.why;
+    EXPECT_TRUE(std::signbit(*picture::DecimalNumber("-1e-400"))) << "a negative underflow keeps its sign";
 }
 
 TEST(WorkedSteps, SaysBackWhatWasTypedSafely) {

@@ -6,8 +6,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -41,6 +45,34 @@ QString Reason(const QFileDevice& file, int error) {
     return said;
 }
 
+// What would keep a file at path from being replaced by a regular file of
+// ours: something that is not a regular file (a named pipe, a device, a
+// socket or a folder, which a rename would replace or a write would feed),
+// or a symbolic link that the kernel's protected-symlinks rule would not
+// follow (another user's link in a sticky folder that everyone may write
+// to, owned by neither the user nor the folder's owner). Empty where
+// nothing is there yet, or where it may be replaced.
+QString Refusal(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0) return {};
+    if (S_ISLNK(link.st_mode)) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        struct stat shared {};
+        const bool sticky = ::stat(folder.constData(), &shared) == 0 && (shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0;
+        if (sticky && link.st_uid != ::geteuid() && link.st_uid != shared.st_uid)
+            return QCoreApplication::translate("PictureFile",
+                                               "it is a symbolic link that another user made in a folder everyone may write to; it is not followed");
+        struct stat target {};
+        if (::stat(name.constData(), &target) != 0) return {};  // a link to where nothing is yet
+        link = target;
+    }
+    if (!S_ISREG(link.st_mode))
+        return QCoreApplication::translate("PictureFile",
+                                           "it is not a regular file (it is a named pipe, a device, a socket or a folder), which is left as it is");
+    return {};
+}
+
 }  // namespace
 
 QByteArray PictureFormatFor(const QString& path) {
@@ -62,6 +94,7 @@ QString WritePicture(const QImage& image, const QString& path, const QByteArray&
 }
 
 QString WriteFileAtomically(const QByteArray& bytes, const QString& path) {
+    if (const QString refused = Refusal(path); !refused.isEmpty()) return refused;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return Reason(file, errno);
     errno = 0;

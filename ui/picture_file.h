@@ -25,8 +25,11 @@ QImage Enlarged(const QImage& image, int scale);
 QImage WithMarks(const QImage& image, const std::vector<QPoint>& marks);
 
 // Writes bytes to path atomically: the file appears complete or not at all,
-// and a file already there is replaced only by a complete one. Returns why
-// it failed, in the system's words, or an empty string on success.
+// and a file already there is replaced only by a complete one, keeping its
+// mode. What is there and no regular file (a pipe, a device, a socket, a
+// folder), and another user's symbolic link in a shared sticky folder, are
+// refused and left alone. Returns why it failed, in the system's words, or
+// an empty string on success.
 QString WriteFileAtomically(const QByteArray& bytes, const QString& path);
 
 // Writes image to path in format, atomically: the file appears complete or

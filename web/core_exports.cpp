@@ -142,6 +142,10 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_explain(const char* text) {
     return Keep(picture::NumberedSteps(picture::StepsFor(asked, picture::kImageHeight, page.diagrams.DrawnFace().hue, page.language)));
 }
 
+// A value the page was given, to say back safely: controls, escapes and
+// direction marks shown as \u{...}, cut to 60 characters.
+EMSCRIPTEN_KEEPALIVE const char* hsv_said_back(const char* text) { return Keep(picture::SaidBack(text ? text : "")); }
+
 // The readout of pixel (x, y) for the last Draw, two lines; "" for none.
 EMSCRIPTEN_KEEPALIVE const char* hsv_readout(int x, int y) { return Keep(ThePage().diagrams.Readout(x, y)); }
 // What the keyboard probe at (x, y) says, in one line.

@@ -166,12 +166,32 @@ Pogled na telo (POGLED):
                      da prerez pokaže odtenka H in H + 180
 </translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;: did you mean &apos;--%2&apos;?</source>
+        <translation>Neznana možnost „%1“: ste mislili „--%2“?</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice.</source>
+        <translation>--%1 je podana dvakrat.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value.</source>
+        <translation>--%1 potrebuje vrednost.</translation>
+    </message>
+    <message>
+        <source>The file name &apos;%1&apos; is too long: a name takes at most 255 bytes, and a path 4095.</source>
+        <translation>Ime datoteke „%1“ je predolgo: ime ima lahko največ 255 bajtov, pot pa 4095.</translation>
+    </message>
 </context>
 <context>
     <name>Explain</name>
     <message>
         <source>Cannot write the steps to standard output: %1.</source>
         <translation>Korakov ni mogoče zapisati na standardni izhod: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write the steps to standard output: it is closed.</source>
+        <translation>Korakov ni mogoče zapisati na standardni izhod: ta je zaprt.</translation>
     </message>
 </context>
 <context>
@@ -187,6 +207,10 @@ Pogled na telo (POGLED):
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 ni mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: it is closed</source>
+        <translation>na standardni izhod ni mogoče pisati: ta je zaprt</translation>
     </message>
 </context>
 <context>
@@ -248,6 +272,14 @@ Pogled na telo (POGLED):
     <message>
         <source>the picture could not be encoded as %1</source>
         <translation>slike ni bilo mogoče zapisati kot %1</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link that another user made in a folder everyone may write to; it is not followed</source>
+        <translation>to je simbolna povezava, ki jo je naredil drug uporabnik v mapi, v katero lahko piše vsakdo; program ji ne sledi</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (it is a named pipe, a device, a socket or a folder), which is left as it is</source>
+        <translation>to ni navadna datoteka (je imenovana cev, naprava, vtičnica ali mapa), ki ostane, kakršna je</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,8 @@ mistakes=(
     "--solid hsv|a solid without an export"
     "--export picture.png --colour blurple|a colour that is none"
     "--colour orange|a colour without an export"
+    "--export a.png --export b.png|--export given twice"
+    "--export picture.png --solid hsv --azimuth 1e400 --azimuth 10|--azimuth given twice, the first infinite"
 )
 for mistake in "${mistakes[@]}"; do
     IFS='|' read -r arguments why <<<"$mistake"
@@ -92,6 +94,120 @@ for mistake in "${mistakes[@]}"; do
         pass "$why: status 2, \"$(head -n 1 <<<"$err")\""
     else
         fail "$why ($arguments): status $status, stdout: $out, stderr: $err, files: $(ls -A "$work/cwd")"
+    fi
+done
+
+# Mistakes said in words that name them: the option as typed, a long
+# option written with one dash, a value missing before another option, a
+# name too long for the system.
+said_mistakes=(
+    "-export a.png|Unknown option '-export': did you mean '--export'?"
+    "--bogus|Unknown option '--bogus'."
+    "--export --solid hsv|--export needs a file name."
+    "--export a.png --solid hsv --elevation|--elevation needs a value."
+    "--export a.png --export b.png|--export is given twice."
+)
+for entry in "${said_mistakes[@]}"; do
+    IFS='|' read -r arguments sentence <<<"$entry"
+    read -ra words <<<"$arguments"
+    run "${words[@]}"
+    if [[ $status -eq 2 && -z $out && $(head -n 1 <<<"$err") == "hsv: $sentence" && -z $(ls -A "$work/cwd") ]]; then
+        pass "$arguments: \"$sentence\""
+    else
+        fail "$arguments: status $status, stderr: $err"
+    fi
+done
+run --export "$(printf 'a%.0s' $(seq 1 33000)).png"
+if [[ $status -eq 2 && $err == *"is too long: a name takes at most 255 bytes, and a path 4095."* && ${#err} -lt 400 ]]; then
+    pass "a 33,000-character name: too long, said in a short line"
+else
+    fail "a 33,000-character name: status $status, stderr: ${err:0:300}"
+fi
+# A value said back is said safely: a terminal escape and a right-to-left
+# override shown as escapes, never sent to the terminal as they are.
+run --export picture.png --face $'\e[31mXY\u202eZ'
+if [[ $status -eq 2 && $err == *"'\\u{1B}[31mXY\\u{202E}Z'"* && $err != *$'\e'* ]]; then
+    pass "an unknown face with an escape in it is said back escaped"
+else
+    fail "a face with an escape: status $status, stderr: $(od -c <<<"$err" | head -3)"
+fi
+# Three numbers with one of eleven digits: no colour (read without overflow).
+run --export picture.png --colour "99999999999 0 0"
+[[ $status -eq 2 && $err == *"--colour: A colour is"* && -z $(ls -A "$work/cwd") ]] \
+    && pass "--colour \"99999999999 0 0\" is no colour" || fail "--colour with eleven digits: status $status, stderr: $err"
+# A number too small for a double is 0, not "no number".
+run --export "$work/tiny.png" --solid hsv --azimuth 1e-400
+[[ $status -eq 0 && -z $err ]] && pass "--azimuth 1e-400 is azimuth 0" || fail "--azimuth 1e-400: status $status, stderr: $err"
+
+# Files that are not the user's to replace: what is there and no regular
+# file is refused with the reason and left as it was; another user's link
+# in a shared sticky folder is not followed; a replaced file keeps its mode;
+# past a file size limit the old file stays and the reason is said.
+mkdir -p "$work/files"
+mkfifo "$work/files/pipe.png"
+mkdir "$work/files/folder.png"
+ln -s pipe.png "$work/files/to-pipe.png"
+refused=("$work/files/pipe.png" "$work/files/folder.png" "$work/files/to-pipe.png")
+# A device of the test's own (never the system's), through a link to it.
+if [[ $(id -u) -eq 0 ]] && mknod "$work/files/device.png" c 1 3; then
+    ln -s device.png "$work/files/to-device.png"
+    refused+=("$work/files/to-device.png")
+else
+    [[ -z ${CI:-} ]] || fail "a device node could not be made for the refusal of a device (needs root)"
+fi
+for target in "${refused[@]}"; do
+    before=$(stat -L -c '%F %t %T' "$target")
+    run --export "$target"
+    if [[ $status -eq 1 && $err == *"it is not a regular file"* && $(stat -L -c '%F %t %T' "$target") == "$before" ]]; then
+        pass "--export to $(basename "$target") ($before): refused, \"${err#hsv: }\", left as it was"
+    else
+        fail "--export to $(basename "$target"): status $status, stderr: $err, now $(stat -L -c '%F' "$target")"
+    fi
+done
+mkdir -m 1777 "$work/files/shared"
+echo keep >"$work/files/victim.png"
+ln -s ../victim.png "$work/files/shared/planted.png"
+if chown -h nobody "$work/files/shared/planted.png" 2>/dev/null; then
+    run --export "$work/files/shared/planted.png"
+    if [[ $status -eq 1 && $err == *"symbolic link that another user made"* && $(cat "$work/files/victim.png") == keep ]]; then
+        pass "another user's link in a shared sticky folder is not followed, and what it points to is left as it was"
+    else
+        fail "a planted link: status $status, stderr: $err, victim now $(head -c 20 "$work/files/victim.png")"
+    fi
+    ln -s ../victim.png "$work/files/shared/mine.png"
+    run --export "$work/files/shared/mine.png"
+    [[ $status -eq 0 && $(head -c 4 "$work/files/victim.png" | od -An -c | tr -d ' ') == '211PNG' ]] \
+        && pass "the user's own link in the shared folder is followed" || fail "the user's own link: status $status, stderr: $err"
+else
+    [[ -z ${CI:-} ]] || fail "a link could not be given to another user for the shared-folder refusal (needs root)"
+fi
+echo old >"$work/files/kept.png"
+chmod 640 "$work/files/kept.png"
+run --export "$work/files/kept.png"
+[[ $status -eq 0 && $(stat -c '%a' "$work/files/kept.png") == 640 ]] \
+    && pass "a replaced file keeps its mode (640)" || fail "the replaced file's mode: $(stat -c '%a' "$work/files/kept.png")"
+echo old >"$work/files/limited.png"
+status=0
+(ulimit -f 20 && cd "$work/cwd" && "$hsv" --export "$work/files/limited.png" --scale 16) >"$work/out" 2>"$work/err" || status=$?
+if [[ $status -eq 1 && $(cat "$work/err") == "hsv: cannot write $work/files/limited.png: File too large" && $(cat "$work/files/limited.png") == old ]]; then
+    pass "past a file size limit: \"File too large\", status 1, the old file intact"
+else
+    fail "past a file size limit: status $status, stderr: $(cat "$work/err"), file: $(head -c 10 "$work/files/limited.png")"
+fi
+# No session note from Qt on a run without XDG_RUNTIME_DIR; a closed
+# standard output said plainly.
+status=0
+(cd "$work/cwd" && env -u XDG_RUNTIME_DIR "$hsv" --export "$work/files/quiet.png") >"$work/out" 2>"$work/err" || status=$?
+[[ $status -eq 0 && ! -s $work/err ]] && pass "an export without XDG_RUNTIME_DIR says nothing" || fail "without XDG_RUNTIME_DIR: $(cat "$work/err")"
+for what in "--export -" "--explain pixel 1 1"; do
+    status=0
+    read -ra words <<<"$what"
+    if [[ ${words[0]} == --explain ]]; then words=(--explain "pixel 1 1"); fi
+    (cd "$work/cwd" && "$hsv" "${words[@]}") >&- 2>"$work/err" || status=$?
+    if [[ $status -eq 1 && $(cat "$work/err") == *"standard output"*"closed"* ]]; then
+        pass "$what with standard output closed: \"$(cat "$work/err")\""
+    else
+        fail "$what with standard output closed: status $status, stderr: $(cat "$work/err")"
     fi
 done
 

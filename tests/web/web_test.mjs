@@ -359,6 +359,84 @@ try {
     }
     check(differ.length === 0, "rgb(), hsl() and hwb() in both their forms are found as the browser's own style engine reads them",
           differ.join("; "));
+    // Thousands of notations and every colour name, each found as exact
+    // arithmetic gives it (worked out here with whole-number fractions: CSS's
+    // own conversion, each channel to the nearest byte, a half up), and as
+    // the browser's style engine reads it wherever that engine's arithmetic
+    // lands on the exact value; a name as the engine reads it, always.
+    const generated = [];
+    for (let h = 0; h < 360; h += 7)
+      for (const sat of [0, 13, 25, 50, 75, 100]) for (const light of [10, 25, 50, 75, 90]) generated.push(`hsl(${h} ${sat}% ${light}%)`);
+    for (let h = 0; h < 360; h += 7)
+      for (const w of [0, 10, 25, 40, 60]) for (const b of [0, 10, 25, 40, 60]) generated.push(`hwb(${h} ${w}% ${b}%)`);
+    for (let k = 0; k <= 200; ++k) generated.push(`rgb(${k / 2}% 0% 0%)`);
+    const names = [...readFileSync(new URL("../../picture/colour_names.cpp", import.meta.url), "utf8").matchAll(/\{"([a-z]+)", 0x/g)]
+      .map((m) => m[1]);
+    const read = await page.evaluate((list) => list.map((value) => {
+      const field = document.getElementById("colour");
+      field.value = value;
+      field.form.requestSubmit();
+      const ours = document.getElementById("found").hidden ? "refused" : document.getElementById("colour-chooser").value;
+      const probe = document.createElement("div");
+      probe.style.color = value;
+      document.body.append(probe);
+      const [r, g, b] = getComputedStyle(probe).color.match(/[\d.]+/g).map(Number);
+      probe.remove();
+      return [value, ours, `#${[r, g, b].map((c) => Math.round(c).toString(16).padStart(2, "0")).join("")}`];
+    }), [...generated, ...names]);
+    // Exact: fractions of BigInts; a byte is floor(255 x + 1/2).
+    const fraction = (n, d = 1n) => ({ n: BigInt(n), d: BigInt(d) });
+    const add = (a, b) => fraction(a.n * b.d + b.n * a.d, a.d * b.d);
+    const times = (a, b) => fraction(a.n * b.n, a.d * b.d);
+    const less = (a, b) => a.n * b.d < b.n * a.d;
+    const least = (...values) => values.reduce((m, v) => (less(v, m) ? v : m));
+    const most = (...values) => values.reduce((m, v) => (less(m, v) ? v : m));
+    const one = fraction(1), zero = fraction(0);
+    const byte = (x) => {
+      const c = most(zero, least(one, x));
+      const v = (2n * 255n * c.n + c.d) / (2n * c.d);
+      return Number(v).toString(16).padStart(2, "0");
+    };
+    const hslChannels = (h, sat, light) => {
+      const a = times(sat, least(light, add(one, times(light, fraction(-1)))));
+      return [0, 8, 4].map((n) => {
+        const k = fraction((30 * n + h) % 360, 30);
+        const m = most(fraction(-1), least(add(k, fraction(-3)), add(fraction(9), times(k, fraction(-1))), one));
+        return add(light, times(a, times(m, fraction(-1))));
+      });
+    };
+    const exactOf = (value) => {
+      const numbers = value.match(/[\d.]+/g).map(Number);
+      let channels;
+      if (value.startsWith("hsl")) {
+        channels = hslChannels(numbers[0], fraction(numbers[1], 100), fraction(numbers[2], 100));
+      } else if (value.startsWith("hwb")) {
+        const [h, w, b] = numbers;
+        channels = w + b >= 100 ? Array(3).fill(fraction(w, w + b))
+          : hslChannels(h, one, fraction(1, 2)).map((c) => add(times(c, fraction(100 - w - b, 100)), fraction(w, 100)));
+      } else {
+        channels = [fraction(numbers[0] * 2, 200), zero, zero];
+      }
+      return `#${channels.map(byte).join("")}`;
+    };
+    const wrong = [], engineOff = [];
+    for (const [value, ours, engine] of read) {
+      if (names.includes(value)) {
+        if (ours !== engine) wrong.push(`${value}: ${ours}, the browser ${engine}`);
+        continue;
+      }
+      const exact = exactOf(value);
+      if (ours !== exact) wrong.push(`${value}: ${ours}, exactly ${exact}`);
+      else if (engine !== exact) engineOff.push(`${value} (${engine})`);
+    }
+    check(names.length === 148 && wrong.length === 0 && engineOff.length < generated.length / 50,
+          `${generated.length} notations found as exact arithmetic gives them, the same as the browser's style engine for all but the ` +
+          `${engineOff.length} where its own arithmetic falls off a half; all ${names.length} colour names as the engine reads them`,
+          wrong.slice(0, 12).join("; "));
+    if (engineOff.length) console.log(`note: the style engine's arithmetic falls off the exact half at ${engineOff.join(", ")}`);
+    // Text after a NUL is part of what was typed: no colour, as CSS takes it.
+    await find("red\u0000blue");
+    check(await page.$eval("#found", (e) => e.hidden), "\"red\\0blue\" is no colour (the NUL does not end it)");
     await page.close();
     const linked = await open({ query: "?colour=%23FFA500" });
     check((await text(linked, "#found")).startsWith("Tloris: H 38.82") && diagramDifferences(await canvasPixels(linked), "MRYG").differ === 0,
@@ -372,6 +450,15 @@ try {
     check(/^There is no colour "blurple"\./.test(note) && (await unknown.$eval("#found", (e) => e.hidden)),
           "an unknown ?colour is ignored with a visible note", note);
     await unknown.close();
+    // A value said back safely: a right-to-left override shown as an
+    // escape, 60,000 characters cut to 60 with an ellipsis, the page no wider.
+    const long = await open({ query: `?colour=a%E2%80%AEb${"x".repeat(60000)}` });
+    const saidBack = await text(long, "#status");
+    const widths = await long.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    check(saidBack.startsWith("There is no colour \"a\\u{202E}bxxx") && saidBack.includes("x\u2026\"") && saidBack.length < 160
+          && !saidBack.includes("\u202e") && widths[0] <= widths[1],
+          "a 60,000-character ?colour with an override in it is said back escaped and cut, and the page is no wider", `${saidBack.slice(0, 100)} ${widths}`);
+    await long.close();
   }
 
   // --- On paper, A4 and Letter: the picture across the sheet as one image

@@ -42,7 +42,10 @@
     await coreLoaded();
     const core = await createHsvCore({ wasmBinary: moduleBytes(hsvCoreModule) });
     const text = (pointer) => core.UTF8ToString(pointer);
-    const withString = (value, use) => {
+    // A NUL cannot travel in the core's strings; as the replacement
+    // character it keeps what follows it a part of the text.
+    const withString = (given, use) => {
+      const value = given.replaceAll("\0", "\uFFFD");
       const size = core.lengthBytesUTF8(value) + 1;
       const pointer = core._malloc(size);
       if (!pointer) return use(0);
@@ -128,6 +131,8 @@
         return { words: said, marks, hex };
       }),
       diagramsDescription: () => text(core._hsv_diagrams_description()),
+      // A value from the address, to say back safely.
+      saidBack: (value) => withString(value, (pointer) => (pointer ? text(core._hsv_said_back(pointer)) : "")),
       // How is it computed: the steps for "pixel X Y", a conversion or a
       // colour, as { steps: [...] }, or { problem } for what is none.
       explain: (what) => withString(what, (pointer) => {

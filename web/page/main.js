@@ -124,13 +124,13 @@
     if (asked !== null) {
       const found = core.faceByCaption(asked);
       if (found >= 0) initial = found;
-      else status.textContent = page.say("noFace", asked, core.faces.join(", "), core.faces[0]);
+      else status.textContent = page.say("noFace", core.saidBack(asked), core.faces.join(", "), core.faces[0]);
     }
     faces.choose(initial, false);
     // ?colour=FFA500 (or %23FFA500, or a name) opens with that colour found.
     const colour = address.get("colour");
     if (colour !== null && !find.fromAddress(colour)) {
-      status.textContent = `${page.say("noColour", colour)} ${status.textContent}`.trim();
+      status.textContent = `${page.say("noColour", core.saidBack(colour))} ${status.textContent}`.trim();
     }
     $("draw").disabled = false;
     if (["face", "colour", "draw"].some((key) => address.has(key))) draw();

@@ -22,13 +22,13 @@
   const halves = (degrees) => Math.round(degrees * 2) / 2;
 
   // The view an address asks for, or null; a solid it does not know is said.
-  function viewFromAddress(search, status) {
+  function viewFromAddress(search, status, saidBack) {
     const asked = new URLSearchParams(search);
     const name = asked.get("solid");
     if (name === null) return null;
     const solid = names.indexOf(name.toLowerCase());
     if (solid < 0) {
-      status.textContent = page.say("noSolid", name);
+      status.textContent = page.say("noSolid", saidBack(name));
       return null;
     }
     const number = (key, fallback) => {
@@ -239,7 +239,7 @@
     });
     take.enable();
 
-    const asked = viewFromAddress(location.search, status);
+    const asked = viewFromAddress(location.search, status, core.saidBack);
     if (asked) {
       view = asked;
       open(true);
