@@ -279,7 +279,7 @@ Pogled na telo (POGLED):
     </message>
     <message>
         <source>it is not a regular file (it is a named pipe, a device, a socket or a folder), which is left as it is</source>
-        <translation>to ni navadna datoteka (je imenovana cev, naprava, vtičnica ali mapa), ki ostane, kakršna je</translation>
+        <translation>to ni navadna datoteka (je imenovana cev, naprava, vtičnica ali mapa) in ostane nespremenjena</translation>
     </message>
 </context>
 <context>
