@@ -405,6 +405,8 @@ def failed_save_test():
     if mounted.returncode != 0:
         # Mounting needs a privilege that some machines withhold; the window
         # test still covers failed writes in-process.
+        # Under CI the case must run: there a refusal to mount fails.
+        check(not os.environ.get("CI"), "a full pictures folder: a small file system is mounted for it", mounted.stderr.strip())
         print(f"skipped: a full pictures folder (cannot mount a small file system here: {mounted.stderr.strip()})")
         return
     try:

@@ -551,6 +551,8 @@ if mount --bind "$work/mounted" "$target" 2>/dev/null; then
     else
         fail "a target that cannot be replaced: status $status, stderr: $err, file: $(cat "$target")"
     fi
+elif [[ -n ${CI:-} ]]; then
+    fail "a target that cannot be replaced: mounting is not allowed here, and under CI the case must run"
 else
     echo "skipped: a target that cannot be replaced (mounting is not allowed here)"
 fi

@@ -36,7 +36,8 @@ others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture
 if others:
     print(f"screen reader test: skipped, another Orca of this user is running (pid {', '.join(others)}); "
           "Orca will not start beside it, and this test does not end an Orca it did not start")
-    sys.exit(SKIP)
+    # Under CI nothing else runs an Orca: one there is a fault, not a skip.
+    sys.exit(1 if os.environ.get("CI") else SKIP)
 
 work = tempfile.mkdtemp()
 # --- The session: an X server, the accessibility bus, a home for Orca.

@@ -193,8 +193,9 @@ for (const run of runs) {
       await press(engine, "#copy");
       await waitFor(engine, () => /clipboard/.test(document.getElementById("status").textContent));
       const copied = await text(engine, "#status");
-      check(/^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/
-            .test(copied), `${where}: Copy says plainly whether the picture is on the clipboard`, copied);
+      const copiedRe = process.env.CI ? /^The picture is on the clipboard\.$/
+        : /^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/;
+      check(copiedRe.test(copied), `${where}: Copy ${process.env.CI ? "puts the picture on the clipboard" : "says plainly whether the picture is on the clipboard"}`, copied);
       console.log(`note: ${where}: Copy: ${copied}`);
 
       // --- Save PNG: the picture as a file.
@@ -270,8 +271,12 @@ for (const run of runs) {
       // one on a bare X server) may not have: then the page says so plainly.
       const full = await waitFor(engine, () => document.getElementById("window").classList.contains("full-screen"));
       const refused = await text(engine, "#status");
-      check(full || /^This browser did not show the page full screen \(.+\)\.$/.test(refused),
-            `${where}: Full screen shows the window's content full screen, or says plainly that the browser would not`,
+      // Under CI WebKit (in an X server of its own) must do it. Headless
+      // Firefox has no focused window, which full screen needs, and refuses
+      // every request: there the page's plain sentence is what is checked.
+      const mustShow = process.env.CI && engine.name !== "Firefox";
+      check(full || (!mustShow && /^This browser did not show the page full screen \(.+\)\.$/.test(refused)),
+            `${where}: Full screen shows the window's content full screen${mustShow ? "" : ", or says plainly that the browser would not"}`,
             refused);
       if (!full) console.log(`note: ${where}: the browser refused full screen here: ${refused}`);
       if (full) {

@@ -206,9 +206,11 @@ try {
     await page.click("#copy");
     await page.waitForFunction(() => /clipboard/.test(document.getElementById("status").textContent));
     const copied = await text(page, "#status");
-    check(/^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/
-          .test(copied), "Copy says plainly whether the picture is on the clipboard", copied);
-    if (copied.startsWith("The picture is on the clipboard")) {
+    // Chromium puts it there (as the solids' Copy does): under CI a refusal fails.
+    const copiedRe = process.env.CI ? /^The picture is on the clipboard\.$/
+      : /^(The picture is on the clipboard\.|This browser does not let the page put a picture on the clipboard here; use Save PNG instead\.)$/;
+    check(copiedRe.test(copied), "Copy says plainly whether the picture is on the clipboard", copied);
+    if (copied.startsWith("The picture is on the clipboard") || process.env.CI) {
       const copiedPicture = await clipboardPicture(browser, page);
       check(!copiedPicture.unreadable && Buffer.compare(copiedPicture.data, picture) === 0,
             "the clipboard holds image/png of exactly the picture", copiedPicture.unreadable ?? "");
