@@ -927,7 +927,7 @@ def slovene_test():
                                   and d.name.startswith("Barvo vnesite kot #RRGGBB")), None)) if dialog else None
     check(said is not None, "a colour that is none is answered in Slovene", repr(said))
     buttons = sorted(d.name for d in descendants(dialog) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON) if dialog else []
-    check(buttons == ["Izberi \u2026", "Poi\u0161\u010di", "Zapri"],
+    check(buttons == ["Izberi \u2026", "Kako je izra\u010dunano?", "Poi\u0161\u010di", "Zapri"],
           "the window's buttons all in Slovene: no English Close beside Poi\u0161\u010di", repr(buttons))
     # Qt's colour dialog in Slovene too, where Debian's catalogue leaves texts English.
     if dialog is not None:
