@@ -86,10 +86,10 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::PlanPlace, "Tloris: H %1\u00B0, S %2, V %3, %4: ", "Tloris: H %1\u00B0; S %2; V %3; %4: "},
     {Word::HexconeApex,
      "at the apex of the hexcone itself: black.",
-     "v vrhu \u0161eststrane piramide same: \u010Drna."},
+     "v vrhu same \u0161eststrane piramide: \u010Drna."},
     {Word::HexconeAxis,
      "on the axis of the hexcone itself: a grey, whose hue the model leaves undefined.",
-     "na osi \u0161eststrane piramide same: siva, ki ji model odtenka ne dolo\u010Da."},
+     "na osi same \u0161eststrane piramide: siva, ki ji model odtenka ne dolo\u010Da."},
     {Word::HexconeTopCentre,
      "at the centre of the hexcone's top face: white.",
      "v sredi\u0161\u010Du zgornje ploskve \u0161eststrane piramide: bela."},
@@ -98,17 +98,17 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
      "na robu zgornje ploskve \u0161eststrane piramide, pri V 1 in S 1."},
     {Word::HexconeTopFace,
      "on the hexcone's top face, at V 1, %1 of the way from the axis to its edge.",
-     "na zgornji ploskvi \u0161eststrane piramide, pri V 1, na %1 poti od osi do roba."},
+     "na zgornji ploskvi \u0161eststrane piramide, pri V 1, pri relativni oddaljenosti od osi %1 (0 na osi, 1 na robu)."},
     {Word::HexconeSideFace,
      "on a side face of the hexcone itself, at S 1, below its top face.",
-     "na stranski ploskvi \u0161eststrane piramide same, pri S 1, pod zgornjo ploskvijo."},
+     "na stranski ploskvi same \u0161eststrane piramide, pri S 1, pod zgornjo ploskvijo."},
     {Word::HexconeInside,
      "inside the hexcone itself, %1 of the way from the axis to its surface.",
-     "znotraj \u0161eststrane piramide same, na %1 poti od osi do povr\u0161ja."},
+     "znotraj same \u0161eststrane piramide, pri relativni oddaljenosti od osi %1 (0 na osi, 1 na povr\u0161ju)."},
     {Word::PlanPaintsIt, " The plan view paints it there.", " Tloris jo prika\u017Ee tam."},
     {Word::PlanAtFullValue,
      " The plan view, all at V 1, shows its hue and saturation there at full value.",
-     " Tloris, ves pri V 1, tam prika\u017Ee njen odtenek in nasi\u010Denost pri najve\u010Dji vrednosti."},
+     " Tloris, ki je v celoti narisan pri V 1, tam prika\u017Ee njen odtenek in nasi\u010Denost pri najve\u010Dji vrednosti."},
     {Word::PlanBeyondTheHexagon,
      " The plan view draws saturation as the distance from the centre over 115, so between the "
      "corners it puts this point beyond the hexagon drawn.",
@@ -121,28 +121,28 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
      "kon\u010Da piksel pred njim."},
     {Word::PlanDarkerToo,
      " The plan view is all at V 1; this colour is darker.",
-     " Tloris je ves pri V 1; ta barva je temnej\u0161a."},
+     " Tloris je v celoti narisan pri V 1; ta barva je temnej\u0161a."},
     {Word::SidePlace, "Stranski ris: H %1\u00B0, L %2, S %3: ", "Stranski ris: H %1\u00B0; L %2; S %3: "},
     {Word::DoubleBottomTip,
      "at the bottom tip of the double hexcone itself: black.",
-     "v spodnjem vrhu dvojne \u0161eststrane piramide same: \u010Drna."},
+     "v spodnjem vrhu same dvojne \u0161eststrane piramide: \u010Drna."},
     {Word::DoubleTopTip,
      "at the top tip of the double hexcone itself: white.",
-     "v zgornjem vrhu dvojne \u0161eststrane piramide same: bela."},
+     "v zgornjem vrhu same dvojne \u0161eststrane piramide: bela."},
     {Word::DoubleAxis,
      "on the axis of the double hexcone itself: a grey, whose hue the model leaves undefined.",
-     "na osi dvojne \u0161eststrane piramide same: siva, ki ji model odtenka ne dolo\u010Da."},
+     "na osi same dvojne \u0161eststrane piramide: siva, ki ji model odtenka ne dolo\u010Da."},
     {Word::DoubleSurface,
      "on the surface of the double hexcone itself, at S 1.",
-     "na povr\u0161ju dvojne \u0161eststrane piramide same, pri S 1."},
+     "na povr\u0161ju same dvojne \u0161eststrane piramide, pri S 1."},
     {Word::DoubleInside,
      "inside the double hexcone itself, %1 of the way from the axis to its surface.",
-     "znotraj dvojne \u0161eststrane piramide same, na %1 poti od osi do povr\u0161ja."},
+     "znotraj same dvojne \u0161eststrane piramide, pri relativni oddaljenosti od osi %1 (0 na osi, 1 na povr\u0161ju)."},
     {Word::SideTipsNotPainted, " The side view does not paint the tips.", " Stranski ris vrhov ne prika\u017Ee."},
     {Word::SideFarSide,
      " The side view shows it on a face out of view; %1 brings that face to the front.",
-     " Stranski ris jo prika\u017Ee na ploskvi, ki ni vidna; gumb %1 postavi to ploskev spredaj."},
-    {Word::SideDrawsIt, " The side view draws it %1, %2, %3, %4", " Stranski ris jo prika\u017Ee %1, %2, %3, %4"},
+     " Stranski ris jo prika\u017Ee na ploskvi, ki ni vidna; gumb \u201E%1\u201C postavi to ploskev spredaj."},
+    {Word::SideDrawsIt, " The side view draws it %1, %2, %3, %4", " Stranski ris jo prika\u017Ee %1 %3 %2, %4"},
     {Word::SideWithItsS, "with its S.", "z njeno nasi\u010Denostjo."},
     {Word::SideBeforeTheAxis, "in front of the axis.", "pred osjo."},
     {Word::SideDrawnS,
@@ -163,9 +163,9 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
      "desno, odtenki pa si sledijo v nasprotni smeri urinega kazalca prek rumene (60\u00B0), zelene, "
      "cijana, modre in magente. Nasi\u010Denost je narisana kot razdalja od sredi\u0161\u010Da, "
      "deljena s 115 piksli: belo v sredini, S 1 pri 115 pikslih. To je mera risbe, ne piramide: v "
-     "\u0161eststrani piramidi sami ima vsaka barva na robu \u0161estkotnika S 1, risba pa "
+     "sami \u0161eststrani piramidi ima vsaka barva na robu \u0161estkotnika S 1, risba pa "
      "dose\u017Ee 115 pikslov samo v ogli\u0161\u010Dih, zato \u010Diste barve med njimi postavi "
-     "zunaj narisanega \u0161estkotnika. Kjer risba prese\u017Ee obseg modela, to pove od\u010Ditek: "
+     "zunaj narisanega \u0161estkotnika. Kjer risba prese\u017Ee razpon vrednosti modela, to pove od\u010Ditek: "
      "S malo nad 1 v \u0161tirih to\u010Dkah ob ogli\u0161\u010Dih in odtenek 90\u00B0 v "
      "sredi\u0161\u010Du, kjer model odtenka nima."},
     {Word::ExplainSideView,
@@ -182,10 +182,10 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
      "nara\u0161\u010Da od \u010Drne v spodnjem vrhu do bele v zgornjem; \u010Diste barve so na "
      "sredini, kjer se spodnja piramida (temnej\u0161e barve) stika z zgornjo (svetlej\u0161e). Vidne "
      "so tri od njenih \u0161estih ploskev: sprednja v sredini in sosednji levo in desno. Risba "
-     "ri\u0161e S kot razdaljo od osi, deljeno s 115, zato imajo njene ploskve S pod 1 "
-     "(pribli\u017Eno 0,87 na naj\u0161ir\u0161em obodu in manj proti vrhovoma), povr\u0161je dvojne "
-     "piramide same pa ima povsod S 1; piramidi se prekrivata v vrsticah 152 in 153, kjer "
-     "od\u010Ditek opi\u0161e zapis, ki ostane. Poka\u017Eite na piksel, da preberete, kako je "
+     "prika\u017Ee S kot razdaljo od osi, deljeno s 115, zato imajo njene ploskve S pod 1 "
+     "(pribli\u017Eno 0,87 na naj\u0161ir\u0161em obodu in manj proti vrhovoma), povr\u0161je same dvojne "
+     "piramide pa ima povsod S 1; piramidi se prekrivata v vrsticah 152 in 153, kjer "
+     "od\u010Ditek opi\u0161e barvo, ki je narisana pozneje in zato ostane vidna. Poka\u017Eite na piksel, da preberete, kako je "
      "nastal, ali poi\u0161\u010Dite barvo, da vidite, kje le\u017Ei v obeh modelih in na obeh "
      "diagramih."},
     {Word::ExplainDraw,
@@ -209,7 +209,7 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::SolidHexcone, "The HSV hexcone", "\u0160eststrana piramida HSV"},
     {Word::SolidDoubleHexcone, "The HLS double hexcone", "Dvojna \u0161eststrana piramida HLS"},
     {Word::SolidCube, "The RGB cube", "Kocka RGB"},
-    {Word::SolidView, "%1 seen from hue %2\u00B0, %3%4%5.", "%1, gledana s strani odtenka %2\u00B0, %3%4%5."},
+    {Word::SolidView, "%1 seen from hue %2\u00B0, %3%4%5.", "%1, gledana iz smeri odtenka %2\u00B0, %3%4%5."},
     {Word::ElevationAbove, "%1\u00B0 above", "%1\u00B0 nad vodoravnico"},
     {Word::ElevationBelow, "%1\u00B0 below", "%1\u00B0 pod vodoravnico"},
     {Word::ElevationLevel, "straight from the side", "vodoravno"},
@@ -238,10 +238,10 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::FoundOnTheSolid, "On the solid it is in view %1.", "Na telesu je vidna %1."},
     {Word::FoundInsideTheSolid,
      "On the solid it is hidden, inside or on the far side; Show it cuts the solid open there.",
-     "Na telesu je skrita, v notranjosti ali na zadnji strani; gumb Poka\u017Ei telo tam prere\u017Ee."},
+     "Na telesu je skrita, v notranjosti ali na zadnji strani; z gumbom \u201EPoka\u017Ei\u201C telo tam prere\u017Eete."},
     {Word::FoundCutAway,
      "On the solid it lies in the part cut away; Show it cuts the solid open there.",
-     "Na telesu le\u017Ei v odrezanem delu; gumb Poka\u017Ei telo tam prere\u017Ee."},
+     "Na telesu le\u017Ei v odrezanem delu; z gumbom \u201EPoka\u017Ei\u201C telo tam prere\u017Eete."},
     {Word::DegreesOne, "%1 degree", "%1 stopinja"},
     {Word::DegreesTwo, "%1 degrees", "%1 stopinji"},
     {Word::DegreesFew, "%1 degrees", "%1 stopinje"},
@@ -263,7 +263,7 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::HandoutNotes, "Notes", "Zapiski"},
     {Word::HandoutLegend,
      "Rings of white, black and white around a pixel mark where the colour found lies in each diagram.",
-     "Obro\u010Di bele, \u010Drne in bele barve okoli piksla ozna\u010Dujejo, kje v vsakem diagramu le\u017Ei "
+     "Kvadratni okvirji bele, \u010Drne in bele barve okoli piksla ozna\u010Dujejo, kje v vsakem diagramu le\u017Ei "
      "najdena barva."},
     {Word::HandoutLabels,
      "Around the picture: the hues at the corners of the plan view's hexagon, and the lightness L along the "
@@ -465,6 +465,11 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::ExplainPixelOutside,
      "Pixel (%1, %2) is outside the picture, whose x runs from 0 to 536 and y from 0 to 299.",
      "Piksel (%1, %2) je zunaj slike, kjer gre x od 0 do 536 in y od 0 do 299."},
+    {Word::LowerConeOf, "lower cone", "spodnje piramide"},
+    {Word::UpperConeOf, "upper cone", "zgornje piramide"},
+    {Word::OnLeftFace, "left face", "na levi ploskvi"},
+    {Word::OnFrontFace, "front face", "na sprednji ploskvi"},
+    {Word::OnRightFace, "right face", "na desni ploskvi"},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

@@ -226,8 +226,10 @@ std::string SidePlaceWords(const SidePlace& place, Language language) {
                             : place.where == SidePlace::Where::WithItsSaturation
                                 ? std::string(Text(Word::SideWithItsS, language))
                                 : Say(Word::SideDrawnS, language, {Decimals(place.faceSaturation, 4, language)});
-    return words + Say(Word::SideDrawsIt, language,
-                       {Pixel(place.x, place.y, language), Text(place.cone, language), Text(place.face, language), how});
+    // The cone and the face in the forms a sentence takes them in.
+    const Word cone = place.cone == Word::UpperCone ? Word::UpperConeOf : Word::LowerConeOf;
+    const Word face = place.face == Word::LeftFace ? Word::OnLeftFace : place.face == Word::RightFace ? Word::OnRightFace : Word::OnFrontFace;
+    return words + Say(Word::SideDrawsIt, language, {Pixel(place.x, place.y, language), Text(cone, language), Text(face, language), how});
 }
 
 }  // namespace picture

@@ -62,7 +62,7 @@ enum class Word {
     DoubleInside,            // %1 S
     SideTipsNotPainted,
     SideFarSide,             // %1 the face button
-    SideDrawsIt,             // %1 AtPixel, %2 the cone, %3 the face, %4 SideWithItsS, SideBeforeTheAxis or SideDrawnS
+    SideDrawsIt,             // %1 AtPixel, %2 the cone (LowerConeOf), %3 the face (OnFrontFace ...), %4 SideWithItsS, SideBeforeTheAxis or SideDrawnS
     SideWithItsS,
     SideBeforeTheAxis,
     SideDrawnS,              // %1 the S painted there
@@ -173,6 +173,11 @@ enum class Word {
     ExplainFractionRange,    // %1 the coordinate's letter, %2 what was given
     ExplainPixelNumbers,
     ExplainPixelOutside,     // %1 x, %2 y
+    LowerConeOf,             // a cone as a face's, in a sentence: "spodnje piramide"
+    UpperConeOf,
+    OnLeftFace,              // where on a face, in a sentence: "na levi ploskvi"
+    OnFrontFace,
+    OnRightFace,
     Count
 };
 

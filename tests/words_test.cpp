@@ -87,9 +87,10 @@ TEST(Words, EverythingTheDiagramsSayFollowsTheirLanguage) {
               "Tloris: H 38,82\u00B0; S 1,0000; V 1; v pikslu (210, 80): na robu zgornje ploskve \u0161eststrane piramide, "
               "pri V 1 in S 1. Tloris ri\u0161e nasi\u010Denost kot razdaljo od sredi\u0161\u010Da, deljeno s 115, zato to "
               "to\u010Dko med ogli\u0161\u010Di postavi zunaj narisanega \u0161estkotnika.");
-    EXPECT_NE(found.find("\nStranski ris: H 38,82\u00B0; L 0,5000; S 1,0000: na povr\u0161ju dvojne \u0161eststrane "
-                         "piramide same, pri S 1. Stranski ris jo prika\u017Ee v pikslu (416, 152), spodnja piramida, sprednja "
-                         "ploskev, kjer ri\u0161e S kot razdaljo od osi, deljeno s 115: S 0,"),
+    // The cone and the face in their cases inside the sentence.
+    EXPECT_NE(found.find("\nStranski ris: H 38,82\u00B0; L 0,5000; S 1,0000: na povr\u0161ju same dvojne \u0161eststrane "
+                         "piramide, pri S 1. Stranski ris jo prika\u017Ee v pikslu (416, 152) na sprednji ploskvi spodnje "
+                         "piramide, kjer ri\u0161e S kot razdaljo od osi, deljeno s 115: S 0,"),
               std::string::npos)
         << found;
     const picture::FaceChoice& bmry = picture::kFaceChoices[5];

@@ -278,7 +278,8 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_solid_keys() {
 
 // What the keyboard probe on pixel (x, y) of the view says.
 EMSCRIPTEN_KEEPALIVE const char* hsv_solid_probe_readout(int x, int y) {
-    return Keep(picture::SolidProbeReadout(TheSolids().view, x, y, ThePage().language));
+    // Said as one line, its lines joined as the language joins them (as the desktop says it).
+    return Keep(picture::OneLine(picture::SolidProbeReadout(TheSolids().view, x, y, ThePage().language), ThePage().language));
 }
 
 // Where the diagrams mark the colour of pixel (x, y) of the view on show:

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Cannot tell the format of &apos;%1&apos;: the name must end in .png, .bmp, .ppm or .pdf, or be - for standard output.</source>
-        <translation>Oblike „%1“ ni mogoče določiti: ime se mora končati s .png, .bmp, .ppm ali .pdf ali pa biti - za standardni izhod.</translation>
+        <translation>Vrste datoteke „%1“ ni mogoče določiti: ime se mora končati s .png, .bmp, .ppm ali .pdf ali pa biti - za standardni izhod.</translation>
     </message>
     <message>
         <source>Unknown face &apos;%1&apos; (MRYG, RYGC, YGCB, GCBM, CBMR or BMRY).</source>

@@ -881,8 +881,8 @@ def slovene_test():
     hsv.point_at(234, 152)
     tip = wait_for(hsv.tool_tip, timeout=3)
     check(tip is not None and tip.startswith("Tloris: H 0,00\u00b0; S 0,9913; V 1\nR 255, G 2, B 2 (#FF0202)\n"
-                                             "Stranski ris: H 0,00\u00b0; L 0,5039; S 1,0000: na povr\u0161ju dvojne "
-                                             "\u0161eststrane piramide same, pri S 1. Stranski ris jo prika\u017ee v pikslu ("),
+                                             "Stranski ris: H 0,00\u00b0; L 0,5039; S 1,0000: na povr\u0161ju same dvojne "
+                                             "\u0161eststrane piramide, pri S 1. Stranski ris jo prika\u017ee v pikslu ("),
           "the readout in Slovene: decimal commas, semicolons between the numbers", repr(tip))
     hsv.point_at(5, 5)
     wait_for(lambda: hsv.tool_tip() is None, timeout=2)

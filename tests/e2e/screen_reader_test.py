@@ -251,7 +251,7 @@ try:
     # Worked out from the English words above: the white centre, and the top tip.
     texts = step(keys("Home"))
     check("".join(texts).count("Tloris: H 90,00\u00b0; S 0,0000; V 1; R 255, G 255, B 255 (#FFFFFF); Stranski ris: "
-                               "H 0,00\u00b0; L 1,0000; S 0,0000: v zgornjem vrhu dvojne \u0161eststrane piramide same: "
+                               "H 0,00\u00b0; L 1,0000; S 0,0000: v zgornjem vrhu same dvojne \u0161eststrane piramide: "
                                "bela. Stranski ris vrhov ne prika\u017ee.") == 1,
           "Home: the probe's words in Slovene, decimal commas and semicolons", repr(texts))
 finally:

@@ -302,6 +302,20 @@ try {
   check((await page.$eval("#solids-toggle", (e) => e.textContent)) === "Barvna telesa"
         && (await page.$eval("#solid-azimuth", (e) => e.getAttribute("aria-valuetext"))).endsWith("stopinj"),
         "in Slovene: the heading, the words and the turn's spoken value");
+  // A level cut's spoken value with a decimal comma; the probe's words said
+  // as one line, joined by the language's separator.
+  await page.$eval("#solid-cut", (e) => { e.value = "50"; e.dispatchEvent(new Event("input", { bubbles: true })); });
+  const cutSaid = await page.waitForFunction(() => document.getElementById("solid-cut").getAttribute("aria-valuetext") === "0,50",
+                                             { timeout: 3000 }).then(() => true, () => false);
+  check(cutSaid, "in Slovene the cut's spoken value has a decimal comma: 0,50",
+        await page.$eval("#solid-cut", (e) => e.getAttribute("aria-valuetext")));
+  await page.$eval("#announcer", (e) => { e.textContent = ""; });
+  await page.focus("#solid");
+  await page.keyboard.press("Home");
+  const probeSaid = await page.waitForFunction(() => document.getElementById("announcer").textContent !== "").then(() =>
+    page.$eval("#announcer", (e) => e.textContent));
+  check(!probeSaid.includes("\n") && /; R \d+, G \d+, B \d+/.test(probeSaid), "in Slovene the solid's probe is said as one line: \u201c\u2026; R \u2026\u201d",
+        JSON.stringify(probeSaid));
   check(requests.length === 0, "the section makes no request of its own", requests.join(" "));
   await page.close();
   await betweenSolidAndDiagrams();

@@ -35,6 +35,12 @@
     return text.replace(/\{(\d)\}/g, (_, k) => String(given[Number(k)]));
   };
 
+  // A number with this many decimals as the page's language writes it:
+  // a decimal point in English, a decimal comma in Slovene.
+  page.sayDecimals = function sayDecimals(value, decimals) {
+    return new Intl.NumberFormat(current, { minimumFractionDigits: decimals, maximumFractionDigits: decimals }).format(value);
+  };
+
   // A count in words, in the form the language gives that number ({0} the number).
   page.sayCount = function sayCount(key, count) {
     const forms = page.words[current][key] ?? page.words.en[key];

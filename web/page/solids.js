@@ -139,7 +139,7 @@
       if (controls.section.checked) controls.sectionHue.value = String(Math.round(view.section) % 360);
       for (const range of [controls.azimuth, controls.elevation, controls.sectionHue])
         range.setAttribute("aria-valuetext", page.sayCount("degrees", Number(range.value)));
-      controls.cut.setAttribute("aria-valuetext", view.cut > 0 ? String(view.cut) : page.say("noCut"));
+      controls.cut.setAttribute("aria-valuetext", view.cut > 0 ? page.sayDecimals(view.cut, 2) : page.say("noCut"));
     }
 
     for (const radio of controls.model) radio.addEventListener("change", () => set({ solid: Number(radio.value) }));

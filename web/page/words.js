@@ -84,7 +84,7 @@
       pageDescription: "\u0160eststrana piramida HSV od zgoraj in dvojna \u0161eststrana piramida HLS s strani, narisani " +
         "piksel za pikslom z izbrano ploskvijo spredaj: lekcija o dveh barvnih modelih.",
       manifest: "manifest-sl.webmanifest",
-      foundLegend: "Okrogel obro\u010d ozna\u010duje najdeno barvo, kvadrat pa barvo pod kazalcem na drugi sliki.",
+      foundLegend: "Okrogel obro\u010d ozna\u010duje najdeno barvo, kvadratni okvir pa barvo pod kazalcem na drugi sliki.",
       savedAs: "Shranjeno kot {0}.",
       savedAsSized: "Shranjeno kot {0} ({1} x {2}).",
       copied: "Slika je v odlo\u017ei\u0161\u010du.",
