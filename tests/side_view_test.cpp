@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "hue.h"
 #include "render/side_view.h"
@@ -110,6 +111,83 @@ TEST(SideView, EachFaceShowsItsHues) {
                 }
             }
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The side view's geometry worked out again here, in double precision and
+// in the order the drawing writes, from the drawing's own rules: level l,
+// offset j, depth Round(l 1.732), the hue atan2(j, r) in degrees plus the
+// front face's hue (60 more on the right-hand face, 60 less on the
+// left-hand one, each brought back into a turn), L = l / 115 (or 1 - l /
+// 115 above), S = sqrt(j j + r r) / 115, the columns 400 + j and 400 +
+// Round(j / 2) +- Round(l 84 / 57.5) or Round(l 83.25 / 57.5). Every
+// painted pixel's H, L and S, as the renderer reports them, must be these,
+// and its colour within a step of an HLS conversion of them: a depth
+// factor of 1.730, or a hue mirrored within a face, would not be.
+struct Expected {
+    double hue = -1, lightness = 0, saturation = 0;
+};
+
+TEST(SideView, EveryPixelIsTheGeometryWorkedOutAgain) {
+    const double pi = std::acos(-1.0);
+    for (const std::int32_t face : kFaces) {
+        std::vector<Expected> expected(static_cast<std::size_t>(537 * 300));
+        const auto write = [&](int x, int y, double hue, double L, double S) { expected[static_cast<std::size_t>(y * 537 + x)] = {hue, L, S}; };
+        for (int l = 0; l <= 58; ++l)
+            for (int j = -58; j <= 58; ++j) {
+                if (!(-j < l && j < l)) continue;
+                const double r = std::nearbyint(l * 1.732);
+                const double hue = std::atan2(j, r) * 180 / pi + face;
+                const double L = l / 115.0, S = std::sqrt(j * j + r * r) / 115;
+                const int K = static_cast<int>(std::nearbyint(j / 2.0));
+                double right = hue + 60;
+                if (right > 360) right -= 360;
+                double left = hue - 60;
+                if (left < 0) left += 360;
+                const int rightX = 400 + K + static_cast<int>(std::nearbyint(l * 84 / 57.5));
+                const int leftX = 400 + K - static_cast<int>(std::nearbyint(l * 83.25 / 57.5));
+                write(400 + j, 210 - l, hue, L, S);
+                write(400 + j, l + 95, hue, 1 - L, S);
+                write(rightX, 210 - l, right, L, S);
+                write(rightX, l + 95, right, 1 - L, S);
+                write(leftX, 210 - l, left, L, S);
+                write(leftX, l + 95, left, 1 - L, S);
+            }
+        render::PixelBuffer buffer = DrawnFor(face);
+        int checked = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 537; ++x) {
+                const Expected& e = expected[static_cast<std::size_t>(y * 537 + x)];
+                const auto sample = render::SideViewAt(x, y, face);
+                ASSERT_EQ(sample.has_value(), e.hue >= 0) << "face " << face << ", pixel (" << x << ", " << y << ")";
+                if (!sample) continue;
+                ++checked;
+                ASSERT_NEAR(sample->hue, e.hue, 1e-9) << "face " << face << ", pixel (" << x << ", " << y << ")";
+                ASSERT_NEAR(sample->lightness, e.lightness, 1e-12) << "pixel (" << x << ", " << y << ")";
+                ASSERT_NEAR(sample->saturation, e.saturation, 1e-12) << "pixel (" << x << ", " << y << ")";
+                // The colour: HLS in double, truncated, within a step of the extended result.
+                const double m2 = e.lightness <= 0.5 ? e.lightness * (1 + e.saturation) : e.lightness + e.saturation - e.lightness * e.saturation;
+                const double m1 = 2 * e.lightness - m2;
+                const auto value = [&](double h) {
+                    if (h > 360) h -= 360;
+                    if (h < 0) h += 360;
+                    if (h < 60) return m1 + (m2 - m1) * h / 60;
+                    if (h < 180) return m2;
+                    if (h < 240) return m1 + (m2 - m1) * (240 - h) / 60;
+                    return m1;
+                };
+                const double channels[3] = {value(e.hue + 120), value(e.hue), value(e.hue - 120)};
+                const Rgb shown = At(buffer, x, y);
+                const int bytes[3] = {shown.r, shown.g, shown.b};
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_LE(std::abs(bytes[k] - static_cast<int>(std::trunc(channels[k] * 255))), 1)
+                        << "face " << face << ", pixel (" << x << ", " << y << "), channel " << k;
+            }
+        EXPECT_EQ(checked, 12918) << "face " << face;
     }
 }
 

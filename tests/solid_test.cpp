@@ -414,3 +414,87 @@ TEST(SolidPoint, APointCutAwayHasNoPlaceAndTheSurfaceIsInView) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seen from the side (elevation 0) the rays run level, so each row of the
+// picture is one height of the solid: z = H / 2 + (170 - (y + 0.5)), the
+// picture centred on the solid's middle, one pixel a unit. Worked out by
+// hand from the solids' sizes: the hexcone and the double hexcone 230
+// high (twice the hexagons' circumradius of 115), the cube's grey diagonal
+// 3 x 115 / sqrt(2) = 243.9518 high (each edge rises 115 / sqrt(2)). So
+// each painted pixel's own level (the hexcone's V, the double hexcone's L,
+// the cube's grey level (R + G + B) / 3) is z / H, within the byte's step.
+TEST(SolidFromTheSide, EachRowIsOneLevelOfTheTrueHeight) {
+    struct Case {
+        Solid solid;
+        double height;
+        int top;  // the topmost painted row, by hand
+        const char* why;
+    };
+    const Case cases[] = {
+        {Solid::Hexcone, 230, 55, "the top face at z 230 is level with the rays: row 55 is z 229.5, row 54 would be 230.5"},
+        {Solid::DoubleHexcone, 230, -1, "two tips, too thin at the top rows to pin the first one"},
+        {Solid::Cube, 3 * 115 / std::sqrt(2.0), -1, "a corner at each end"},
+    };
+    for (const Case& c : cases) {
+        for (const double azimuth : {0.0, 20.0, 45.0}) {
+            Picture picture(SolidView{c.solid, azimuth, 0, std::nullopt, std::nullopt});
+            int top = kSize, painted = 0, worst = 0;
+            for (int y = 0; y < kSize; ++y)
+                for (int x = 0; x < kSize; ++x) {
+                    const Channels p = picture.At(x, y);
+                    if (p.White()) continue;
+                    ++painted;
+                    top = std::min(top, y);
+                    const double z = c.height / 2 + Upwards(y);
+                    const double level = z / c.height * 255;
+                    // V is the largest channel, truncated; L the middle of
+                    // the largest and the smallest; the grey level the mean.
+                    const double shown = c.solid == Solid::Hexcone        ? p.Largest()
+                                         : c.solid == Solid::DoubleHexcone ? (p.Largest() + p.Smallest()) / 2.0
+                                                                           : (p.r + p.g + p.b) / 3.0;
+                    const double off = c.solid == Solid::Hexcone ? shown - std::floor(level) : shown - level;
+                    const int offBy = static_cast<int>(std::ceil(std::fabs(off) - 1e-9));
+                    worst = std::max(worst, offBy);
+                    if (std::fabs(off) > 1.5) {
+                        ADD_FAILURE() << c.why << ": azimuth " << azimuth << ", pixel (" << x << ", " << y << ") shows level "
+                                      << shown << " where its row's height gives " << level;
+                        return;
+                    }
+                }
+            EXPECT_GT(painted, 20000) << c.why;
+            EXPECT_LE(worst, 2) << c.why;
+            if (c.top >= 0) {
+                EXPECT_EQ(top, c.top) << c.why << ", azimuth " << azimuth;
+            }
+        }
+    }
+}
+
+// The cube's channels are its coordinates times 255, truncated: exactly,
+// for every pixel of several views, among them many whose products lie
+// at or above a half (where rounding would give another byte).
+TEST(SolidCube, ChannelsAreTheCoordinatesTruncated) {
+    int halvesAndAbove = 0, checked = 0;
+    for (const SolidView view : {SolidView{Solid::Cube, 20, 30, std::nullopt, std::nullopt},
+                                 SolidView{Solid::Cube, 200, -40, 0.6, std::nullopt}, SolidView{Solid::Cube, 75, 90, std::nullopt, 10.0}}) {
+        for (int y = 0; y < kSize; y += 2)
+            for (int x = 0; x < kSize; x += 2) {
+                const auto sample = render::SolidAt(view, x, y);
+                if (!sample) continue;
+                const double reals[3] = {sample->first, sample->second, sample->third};
+                const int bytes[3] = {colour::RedOf(sample->colour), colour::GreenOf(sample->colour), colour::BlueOf(sample->colour)};
+                for (int k = 0; k < 3; ++k) {
+                    // Exact: a double times 255 needs 61 bits, which a long double holds.
+                    const long double product = static_cast<long double>(reals[k]) * 255;
+                    ASSERT_EQ(bytes[k], static_cast<int>(std::floor(product))) << "pixel (" << x << ", " << y << "), channel " << k;
+                    halvesAndAbove += product - std::floor(product) >= 0.5L;
+                    ++checked;
+                }
+            }
+    }
+    EXPECT_GT(halvesAndAbove, checked / 4) << "enough products at or above a half that rounding would show";
+}
+
+}  // namespace
