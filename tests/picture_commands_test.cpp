@@ -119,7 +119,7 @@ TEST_F(Window, ContextMenuOffersCopySaveAsPrintFindSolidsHowAndWhatsThis) {
     for (const QAction* action : form->Image->actions()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Copy", "Save As\u2026", "Print\u2026", "Find a colour\u2026", "Colour solids\u2026",
                                   "How is it computed?", "What's This?"}));
-    EXPECT_EQ(form->Image->contextMenuPolicy(), Qt::ActionsContextMenu);
+    EXPECT_EQ(form->Image->contextMenuPolicy(), Qt::CustomContextMenu) << "one menu, kept, offers these actions";
 }
 
 // Each control explains itself; the drawing area's entry shows its explanation.

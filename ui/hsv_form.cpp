@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -103,8 +104,17 @@ THSV::THSV() {
     RadioButton5 = Indicator(this, "RadioButton5", 216, false);
     RadioButton6 = Indicator(this, "RadioButton6", 264, false);
     FAnnouncer = new Announcer(this);
-    // Copy, Save As and Print, in the drawing area's context menu and as window shortcuts.
-    Image->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Copy, Save As and Print, in the drawing area's context menu and as
+    // window shortcuts. The menu is made once and kept: a menu made for each
+    // opening is gone by the time a screen reader asks about the item it
+    // announced last.
+    Image->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* menu = new QMenu(Image);
+    connect(Image, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
+        menu->clear();
+        menu->addActions(Image->actions());
+        menu->popup(Image->mapToGlobal(at));
+    });
     Command(Image, tr("Copy"), QKeySequence::Copy, [this] { CopyPicture(); });
     Command(Image, tr("Save As\u2026"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SavePictureAs(); });
     Command(Image, tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });

@@ -513,7 +513,10 @@ def find_colour_test():
     if check(html is not None, "Choose opens Qt's colour dialog", chooser.name if chooser else ""):
         check(wait_for(lambda: hsv.apart(chooser)) is not None, "Qt's colour dialog stands beside the main window, not over it",
               repr(chooser.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
-        move_aside(chooser.name, 0)
+        # Its name is read while it is open: asked of a closed dialog, Qt's
+        # bridge has no object left and says "Accessible invalid".
+        chooser_name = chooser.name
+        move_aside(chooser_name, 0)
         html.queryComponent().grabFocus()
         hsv.key("ctrl+a")
         hsv.type("#4080c0")
@@ -523,7 +526,7 @@ def find_colour_test():
         ok = next(d for d in descendants(chooser) if d.getRole() == pyatspi.ROLE_PUSH_BUTTON
                   and d.name.replace("&", "") == "OK")
         ok.queryAction().doAction(0)
-        closed = wait_for(lambda: hsv.dialog(chooser.name) is None)
+        closed = wait_for(lambda: hsv.dialog(chooser_name) is None)
         chosen = image.description
         check(closed is not None and "H 210.00" in chosen and "GCBM brings that face to the front" in chosen
               and hsv.top_window("Find a colour") is not None,
@@ -904,6 +907,22 @@ def slovene_test():
           "the context menu in Slovene", repr(items))
     hsv.key("Escape")
 
+    # Qt's print dialog: every word of it Slovene, none of the English ones
+    # Debian's catalogue leaves.
+    hsv.key("ctrl+p")
+    printing = wait_for(lambda: next((c for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))
+                                      if c is not None and c.getRole() == pyatspi.ROLE_DIALOG), None))
+    shown = wait_for(lambda: (names := {d.name for d in descendants(printing) if d.name}) and "Nabor strani:" in names and names) \
+        if printing else None
+    english = {"Write PDF file", "All Pages", "Odd Pages", "Even Pages", "Page Set:", "Pages", "Double Sided Printing", "Off",
+               "Long side binding", "Short side binding", "Print", "Cancel", "Options >>"}
+    check(shown is not None and not english & shown and {"Zapi\u0161i datoteko PDF", "Vse strani", "Strani"} <= shown,
+          "Qt's print dialog in Slovene, with no English word left", repr(sorted(english & (shown or set()))))
+    hsv.key("Escape")
+    wait_for(lambda: not any(c is not None and c.getRole() == pyatspi.ROLE_DIALOG
+                             for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))))
+    focus(hsv)
+
     # Save As: its title and sizes ours, its buttons Qt's Slovene.
     focus(hsv)
     hsv.key("ctrl+s")
@@ -938,7 +957,7 @@ def slovene_test():
                         if d.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_LABEL) and d.name}) if chooser else []
         english = {"OK", "Cancel", "Select Color", "Basic colors", "Custom colors", "Add to Custom Colors",
                    "Pick Screen Color", "Hue:", "Sat:", "Val:", "Red:", "Green:", "Blue:", "Alpha channel:"}
-        check(chooser is not None and chooser.name == "Izberite barvo" and {"V redu", "Prekli\u010di"} <= set(texts)
+        check(chooser is not None and chooser.name == "Izberite barvo" and {"V redu", "Prekli\u010di", "Nasi\u010denost:"} <= set(texts)
               and not english & set(texts),
               "Qt's colour dialog is Slovene: its title, its buttons and its labels", f"{chooser.name if chooser else None!r} {texts!r}")
         if chooser is not None:
