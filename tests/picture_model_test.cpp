@@ -38,7 +38,14 @@ TEST(Diagrams, DescribeTheLastDrawNotTheNextFace) {
     face = 90;  // chosen after the Draw: the picture still shows 330
     EXPECT_EQ(diagrams.DrawnFaceHue(), 330);
     EXPECT_STREQ(diagrams.DrawnFace().caption, "BMRY");
-    EXPECT_EQ(diagrams.Readout(400, 152), picture::ReadoutAt(400, 152, 305, 330, picture::Language::English) + "\n" + diagrams.LinkedAt(400, 152)->words);
+    // Face 330's own hue at the front face's middle (level 58, offset 0): H 330,
+    // L 58/115, S 100/115, so m2 = L + S - L S = 0.9354 and m1 = 0.0733;
+    // red takes m2 (hue 90 after the turn), green m1 (330), blue the falling
+    // ramp at 210, 0.5043: (238, 18, 128), not the next face's colours.
+    EXPECT_EQ(diagrams.Readout(400, 152).rfind("Stranski ris: H 330.00\u00B0, L 0.5043, S 0.8696, lower cone, front face\n"
+                                               "R 238, G 18, B 128 (#EE1280)\nTloris: H 330.00\u00B0", 0),
+              0u)
+        << diagrams.Readout(400, 152);
     EXPECT_EQ(diagrams.ProbeReadout(400, 152), diagrams.Readout(400, 152));
     EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Background at x 3, y 7.");
 }

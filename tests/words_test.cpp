@@ -79,8 +79,13 @@ TEST(Words, EverythingTheDiagramsSayFollowsTheirLanguage) {
     render::PixelBuffer surface(picture::kWidth, picture::kHeight);
     diagrams.Draw(surface, 30);
     EXPECT_EQ(diagrams.ProbeReadout(3, 7), "Ozadje v to\u010Dki x 3, y 7.");
-    EXPECT_EQ(picture::OneLine(diagrams.Readout(234, 152), Language::Slovene),
-              "Tloris: H 0,00\u00B0; S 0,9913; V 1; R 255, G 2, B 2 (#FF0202); " + diagrams.LinkedAt(234, 152)->words);
+    // (255, 2, 2) in the double hexcone: L 257/510, S 253/253 = 1, on its surface.
+    EXPECT_EQ(picture::OneLine(diagrams.Readout(234, 152), Language::Slovene)
+                  .rfind("Tloris: H 0,00\u00B0; S 0,9913; V 1; R 255, G 2, B 2 (#FF0202); Stranski ris: H 0,00\u00B0; L 0,5039; "
+                         "S 1,0000: na povr\u0161ju same dvojne \u0161eststrane piramide, pri S 1.",
+                         0),
+              0u)
+        << picture::OneLine(diagrams.Readout(234, 152), Language::Slovene);
     // Orange: the words of the colour-place test, in Slovene.
     const std::string found = diagrams.Find({255, 165, 0}).words;
     EXPECT_EQ(found.substr(0, found.find('\n')),
