@@ -10,7 +10,7 @@
 #include "gui/translations.h"
 #include "picture/colour_place.h"
 #include "picture/language.h"
-#include "picture/numbers.h"
+#include "picture/view_values.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
 
@@ -25,16 +25,6 @@ std::optional<int> ScaleFrom(const QString& text) {
     return scale;
 }
 
-std::optional<render::Solid> SolidFrom(const QString& text) {
-    if (text.compare("hsv", Qt::CaseInsensitive) == 0) return render::Solid::Hexcone;
-    if (text.compare("hls", Qt::CaseInsensitive) == 0) return render::Solid::DoubleHexcone;
-    if (text.compare("rgb", Qt::CaseInsensitive) == 0) return render::Solid::Cube;
-    return std::nullopt;
-}
-
-// A finite decimal number with a point or a comma, whatever the language;
-// one too small for a double is 0.
-std::optional<double> NumberFrom(const QString& text) { return picture::DecimalNumber(text.trimmed().toStdString()); }
 
 // A value the user gave, said back safely: escapes and controls shown, cut
 // to 60 characters.
@@ -188,35 +178,22 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         command.colourAsTyped = parser.value(colourOption);
     }
     if (parser.isSet(solidOption)) {
-        const std::optional<render::Solid> solid = SolidFrom(parser.value(solidOption));
-        if (!solid)
+        // The view by the rules the page's address is read by too.
+        render::SolidView view{render::Solid::Hexcone, kDefaultAzimuth, kDefaultElevation, std::nullopt, std::nullopt};
+        const auto read = [&](picture::ViewValue which, const QCommandLineOption& option) {
+            return picture::ReadViewValue(which, parser.value(option).toStdString(), view);
+        };
+        if (!read(picture::ViewValue::Solid, solidOption))
             return translations::Translated("CommandLine", "Unknown solid '%1' (hsv, hls or rgb).").arg(Said(parser.value(solidOption)));
-        render::SolidView view{*solid, kDefaultAzimuth, kDefaultElevation, std::nullopt, std::nullopt};
-        if (parser.isSet(azimuthOption)) {
-            const std::optional<double> azimuth = NumberFrom(parser.value(azimuthOption));
-            if (!azimuth)
-                return translations::Translated("CommandLine", "--azimuth takes a number of degrees, not '%1'.").arg(Said(parser.value(azimuthOption)));
-            view.azimuth = *azimuth;
-        }
-        if (parser.isSet(elevationOption)) {
-            const std::optional<double> elevation = NumberFrom(parser.value(elevationOption));
-            if (!elevation || *elevation < -90 || *elevation > 90)
-                return translations::Translated("CommandLine", "--elevation takes degrees from -90 to 90, not '%1'.")
-                    .arg(Said(parser.value(elevationOption)));
-            view.elevation = *elevation;
-        }
-        if (parser.isSet(cutOption)) {
-            const std::optional<double> cut = NumberFrom(parser.value(cutOption));
-            if (!cut || !(*cut > 0) || *cut > 1)
-                return translations::Translated("CommandLine", "--cut takes a level above 0 and at most 1, not '%1'.").arg(Said(parser.value(cutOption)));
-            view.cut = *cut;
-        }
-        if (parser.isSet(sectionOption)) {
-            const std::optional<double> hue = NumberFrom(parser.value(sectionOption));
-            if (!hue)
-                return translations::Translated("CommandLine", "--hue-section takes a hue in degrees, not '%1'.").arg(Said(parser.value(sectionOption)));
-            view.hueSection = *hue;
-        }
+        if (parser.isSet(azimuthOption) && !read(picture::ViewValue::Azimuth, azimuthOption))
+            return translations::Translated("CommandLine", "--azimuth takes a number of degrees, not '%1'.").arg(Said(parser.value(azimuthOption)));
+        if (parser.isSet(elevationOption) && !read(picture::ViewValue::Elevation, elevationOption))
+            return translations::Translated("CommandLine", "--elevation takes degrees from -90 to 90, not '%1'.")
+                .arg(Said(parser.value(elevationOption)));
+        if (parser.isSet(cutOption) && !read(picture::ViewValue::Cut, cutOption))
+            return translations::Translated("CommandLine", "--cut takes a level above 0 and at most 1, not '%1'.").arg(Said(parser.value(cutOption)));
+        if (parser.isSet(sectionOption) && !read(picture::ViewValue::Section, sectionOption))
+            return translations::Translated("CommandLine", "--hue-section takes a hue in degrees, not '%1'.").arg(Said(parser.value(sectionOption)));
         command.solid = view;
     }
     if (parser.isSet(scaleOption)) {

@@ -470,6 +470,16 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::OnLeftFace, "left face", "na levi ploskvi"},
     {Word::OnFrontFace, "front face", "na sprednji ploskvi"},
     {Word::OnRightFace, "right face", "na desni ploskvi"},
+    {Word::NotASolid, "not one of hsv, hls and rgb", "ni hsv, hls ali rgb"},
+    {Word::NotDegrees, "not a number of degrees", "ni \u0161tevilo stopinj"},
+    {Word::NotAnElevation, "not a number of degrees from \u221290 to 90", "ni \u0161tevilo stopinj od \u221290 do 90"},
+    {Word::NotACut, "not a level above 0 and at most 1", "ni raven nad 0 in najve\u010D 1"},
+    {Word::AddressValueLeftAside,
+     "The address's %1=\u201C%2\u201D was left aside: %3; the usual view is shown instead.",
+     "Vrednost %1=\u201E%2\u201C v naslovu je bila izpu\u0161\u010Dena: %3; namesto nje je prikazan obi\u010Dajni pogled."},
+    {Word::AddressValueTwice,
+     "The address gives %1 more than once; the last is used.",
+     "Naslov podaja %1 ve\u010Dkrat; uporabljena je zadnja vrednost."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

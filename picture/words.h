@@ -178,6 +178,12 @@ enum class Word {
     OnLeftFace,              // where on a face, in a sentence: "na levi ploskvi"
     OnFrontFace,
     OnRightFace,
+    NotASolid,               // why a view's value is refused
+    NotDegrees,
+    NotAnElevation,
+    NotACut,
+    AddressValueLeftAside,   // %1 the key, %2 the value, %3 why
+    AddressValueTwice,       // %1 the key
     Count
 };
 

@@ -20,6 +20,7 @@
 #include "picture/faces.h"
 #include "picture/solid_words.h"
 #include "picture/words.h"
+#include "picture/view_values.h"
 #include "picture/worked_steps.h"
 #include "render/pixel_buffer.h"
 #include "render/solid.h"
@@ -140,6 +141,33 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_explain(const char* text) {
     if (std::holds_alternative<picture::ExplainPixel>(asked) && !page.diagrams.DrawnFaceHue())
         return Keep(picture::NumberedSteps({std::string(picture::Text(picture::Word::NothingDrawn, page.language))}));
     return Keep(picture::NumberedSteps(picture::StepsFor(asked, picture::kImageHeight, page.diagrams.DrawnFace().hue, page.language)));
+}
+
+// A value of a solid's view from the page's address, read by the command
+// line's rules: which 0 the solid (giving 0, 1 or 2), 1 the azimuth, 2 the
+// elevation, 3 the cut, 4 the section's hue. NaN where the rules refuse it.
+EMSCRIPTEN_KEEPALIVE double hsv_view_value(int which, const char* text) {
+    if (which < 0 || which > 4) return std::nan("");
+    const auto value = static_cast<picture::ViewValue>(which);
+    render::SolidView view;
+    if (!picture::ReadViewValue(value, text ? text : "", view)) return std::nan("");
+    switch (value) {
+    case picture::ViewValue::Solid: return static_cast<double>(view.solid);
+    case picture::ViewValue::Azimuth: return view.azimuth;
+    case picture::ViewValue::Elevation: return view.elevation;
+    case picture::ViewValue::Cut: return *view.cut;
+    default: return *view.hueSection;
+    }
+}
+// The note that says an address's value was left aside, and why.
+EMSCRIPTEN_KEEPALIVE const char* hsv_view_value_left_aside(int which, const char* key, const char* text) {
+    const picture::Language language = ThePage().language;
+    return Keep(picture::Say(picture::Word::AddressValueLeftAside, language,
+                             {key ? key : "", picture::SaidBack(text ? text : ""),
+                              picture::RefusalOf(static_cast<picture::ViewValue>(std::clamp(which, 0, 4)), language)}));
+}
+EMSCRIPTEN_KEEPALIVE const char* hsv_view_value_twice(const char* key) {
+    return Keep(picture::Say(picture::Word::AddressValueTwice, ThePage().language, {key ? key : ""}));
 }
 
 // A value the page was given, to say back safely: controls, escapes and

@@ -167,6 +167,24 @@ try {
   page.on("request", (request) => { if (!/^(file|data):/.test(request.url())) requests.push(request.url()); });
   page.on("pageerror", (error) => check(false, "the page runs without an error", error.message));
   await page.setViewport({ width: 1366, height: 900, hasTouch: true });
+  // An address's values read by the command line's rules: what they refuse
+  // is left aside with a visible note saying which and why, the usual
+  // view's value shown instead; a key given twice is read from its last.
+  await page.goto(`${pageUrl}?solid=hsv&section=NaN&azimuth=&azimuth=0x1F&elevation=1e999&cut=2`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
+  const refusedNote = await page.$eval("#status", (e) => e.textContent);
+  const corrected = await page.evaluate(() => location.search);
+  const expectedNotes = ["The address gives azimuth more than once; the last is used.",
+    "The address's azimuth=\u201c0x1F\u201d was left aside: not a number of degrees;",
+    "The address's elevation=\u201c1e999\u201d was left aside: not a number of degrees from \u221290 to 90;",
+    "The address's cut=\u201c2\u201d was left aside: not a level above 0 and at most 1;",
+    "The address's section=\u201cNaN\u201d was left aside: not a number of degrees;"];
+  const defaultView = await showsTheAddressedView(page);
+  check(expectedNotes.every((note) => refusedNote.includes(note)) && /azimuth=20\b/.test(corrected) && /elevation=30\b/.test(corrected)
+        && !/cut=|section=/.test(corrected) && defaultView.same,
+        "values the command line refuses (NaN, empty, hexadecimal, infinite, a cut of 2) are left aside with a note, the usual view shown",
+        `${refusedNote} | ${corrected} | ${defaultView.detail}`);
   await page.goto(`${pageUrl}?solid=hls&azimuth=30&elevation=20&cut=0.5&section=30`);
   await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
   await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");

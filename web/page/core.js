@@ -131,6 +131,13 @@
         return { words: said, marks, hex };
       }),
       diagramsDescription: () => text(core._hsv_diagrams_description()),
+      // A value of a solid's view from the address, by the command line's
+      // rules (which: 0 solid, 1 azimuth, 2 elevation, 3 cut, 4 section):
+      // its number (the solid's index), or NaN where refused; and the notes.
+      viewValue: (which, value) => withString(value, (pointer) => (pointer ? core._hsv_view_value(which, pointer) : NaN)),
+      viewValueLeftAside: (which, key, value) => withString(key, (k) => withString(value, (v) =>
+        (k && v ? text(core._hsv_view_value_left_aside(which, k, v)) : ""))),
+      viewValueTwice: (key) => withString(key, (pointer) => (pointer ? text(core._hsv_view_value_twice(pointer)) : "")),
       // A value from the address, to say back safely.
       saidBack: (value) => withString(value, (pointer) => (pointer ? text(core._hsv_said_back(pointer)) : "")),
       // How is it computed: the steps for "pixel X Y", a conversion or a

@@ -21,27 +21,33 @@
   // Views are kept in half degrees, which the address writes exactly.
   const halves = (degrees) => Math.round(degrees * 2) / 2;
 
-  // The view an address asks for, or null; a solid it does not know is said.
-  function viewFromAddress(search, status, saidBack) {
+  // The view an address asks for, or null, read by the command line's rules
+  // in the core: a value they refuse is left aside with a visible note
+  // saying which and why, and the usual view's value stands; a key given
+  // more than once is read from its last value, and the note says so.
+  const keys = [["solid", 0], ["azimuth", 1], ["elevation", 2], ["cut", 3], ["section", 4]];
+  function viewFromAddress(search, status, core) {
     const asked = new URLSearchParams(search);
-    const name = asked.get("solid");
-    if (name === null) return null;
-    const solid = names.indexOf(name.toLowerCase());
-    if (solid < 0) {
-      status.textContent = page.say("noSolid", saidBack(name));
-      return null;
+    if (!asked.has("solid")) return null;
+    const notes = [];
+    const read = {};
+    for (const [key, which] of keys) {
+      const given = asked.getAll(key);
+      if (!given.length) continue;
+      if (given.length > 1) notes.push(core.viewValueTwice(key));
+      const value = given[given.length - 1];
+      const number = core.viewValue(which, value);
+      if (Number.isNaN(number)) notes.push(key === "solid" ? page.say("noSolid", core.saidBack(value)) : core.viewValueLeftAside(which, key, value));
+      else read[key] = number;
     }
-    const number = (key, fallback) => {
-      const value = Number(asked.get(key) ?? NaN);
-      return Number.isFinite(value) ? value : fallback;
-    };
-    const cut = number("cut", 0);
+    if (notes.length) status.textContent = notes.join(" ");
+    if (read.solid === undefined) return null;
     return {
-      solid,
-      azimuth: halves(ofATurn(number("azimuth", 20))),
-      elevation: halves(Math.min(90, Math.max(-90, number("elevation", 30)))),
-      cut: cut > 0 && cut <= 1 ? cut : 0,
-      section: asked.has("section") ? halves(ofATurn(number("section", 0))) : NaN,
+      solid: read.solid,
+      azimuth: halves(ofATurn(read.azimuth ?? 20)),
+      elevation: halves(read.elevation ?? 30),
+      cut: read.cut ?? 0,
+      section: read.section !== undefined ? halves(ofATurn(read.section)) : NaN,
     };
   }
 
@@ -239,7 +245,7 @@
     });
     take.enable();
 
-    const asked = viewFromAddress(location.search, status, core.saidBack);
+    const asked = viewFromAddress(location.search, status, core);
     if (asked) {
       view = asked;
       open(true);
