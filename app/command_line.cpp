@@ -194,6 +194,14 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
             return translations::Translated("CommandLine", "--cut takes a level above 0 and at most 1, not '%1'.").arg(Said(parser.value(cutOption)));
         if (parser.isSet(sectionOption) && !read(picture::ViewValue::Section, sectionOption))
             return translations::Translated("CommandLine", "--hue-section takes a hue in degrees, not '%1'.").arg(Said(parser.value(sectionOption)));
+        // A cut so low that nothing is left in sight is a mistake, said with the smallest that shows this view.
+        if (const std::optional<double> smallest = render::SmallestCutInView(view)) {
+            QString level = QString::number(*smallest, 'g', 2);
+            if (language == picture::Language::Slovene) level.replace('.', ',');
+            return translations::Translated("CommandLine", "--cut %1 leaves nothing of this view in sight: the smallest cut that "
+                                                           "leaves a pixel of it is %2.")
+                .arg(Said(parser.value(cutOption)), level);
+        }
         command.solid = view;
     }
     if (parser.isSet(scaleOption)) {

@@ -480,6 +480,11 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::AddressValueTwice,
      "The address gives %1 more than once; the last is used.",
      "Naslov podaja %1 ve\u010Dkrat; uporabljena je zadnja vrednost."},
+    {Word::AddressCutLeavesNothing,
+     "The address's cut=\u201C%1\u201D was left aside: it leaves nothing of this view in sight, where the smallest cut that "
+     "leaves a pixel of it is %2; the solid is shown uncut instead.",
+     "Vrednost cut=\u201E%1\u201C v naslovu je bila izpu\u0161\u010Dena: od tega pogleda ne pusti vidnega ni\u010Desar, "
+     "najmanj\u0161i rez, ki pusti vsaj en piksel, pa je %2; namesto tega je telo prikazano nerezano."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

@@ -184,6 +184,7 @@ enum class Word {
     NotACut,
     AddressValueLeftAside,   // %1 the key, %2 the value, %3 why
     AddressValueTwice,       // %1 the key
+    AddressCutLeavesNothing, // %1 the value, %2 the smallest cut that shows a pixel
     Count
 };
 

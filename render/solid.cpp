@@ -392,6 +392,39 @@ void DrawSolid(Surface& surface, const SolidView& view) {
     }
 }
 
+namespace {
+
+bool ShowsAPixel(const SolidView& view) {
+    const Camera camera(view);
+    for (int y = 0; y < kSolidPictureSize; ++y) {
+        const auto row = camera.RowAt(y);
+        for (int x = 0; x < kSolidPictureSize; ++x)
+            if (camera.At(row, x)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<double> SmallestCutInView(const SolidView& view) {
+    if (!view.cut || ShowsAPixel(view)) return std::nullopt;
+    SolidView tried = view;
+    const auto shows = [&](double level) {
+        tried.cut = level;
+        return ShowsAPixel(tried);
+    };
+    double none = *view.cut, some = 1;
+    for (int k = 0; k < 40 && some - none > some * 1e-4; ++k) {
+        const double middle = (none + some) / 2;
+        (shows(middle) ? some : none) = middle;
+    }
+    // Two significant digits, rounded up, then up a step more until it shows.
+    const double unit = std::pow(10.0, std::floor(std::log10(some)) - 1);
+    double level = std::ceil(some / unit) * unit;
+    while (level < 1 && !shows(level)) level += unit;
+    return std::min(level, 1.0);
+}
+
 std::optional<SolidSample> SolidAt(const SolidView& view, int x, int y) {
     if (x < 0 || y < 0 || x >= kSolidPictureSize || y >= kSolidPictureSize) return std::nullopt;
     const Camera camera(view);

@@ -41,6 +41,12 @@ inline constexpr int kSolidPictureSize = 340;
 // every pixel of it: the solid's or white.
 void DrawSolid(Surface& surface, const SolidView& view);
 
+// Where a cut leaves none of the solid in sight (so low that no pixel's
+// ray meets what is left), the smallest level that leaves a pixel of this
+// view, to two significant digits rounded up (so that it does); nothing
+// where the view shows something.
+std::optional<double> SmallestCutInView(const SolidView& view);
+
 // Where on the solid a pixel shows.
 enum class SolidPart {
     TopFace,     // the hexcone's, at V 1

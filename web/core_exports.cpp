@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <variant>
@@ -81,13 +82,15 @@ Solids& TheSolids() {
 // A view as the page gives it: solid 0 the HSV hexcone, 1 the HLS double
 // hexcone, 2 the RGB cube; a cut above 0 (at most 1) cuts at that level, a
 // finite section takes away the half beyond that hue. False for no solid.
-bool SetSolidView(int solid, double azimuth, double elevation, double cut, double section) {
+bool ViewFrom(int solid, double azimuth, double elevation, double cut, double section, render::SolidView& view) {
     if (solid < 0 || solid > 2 || !std::isfinite(azimuth) || !std::isfinite(elevation)) return false;
-    render::SolidView& view = TheSolids().view;
     view = {static_cast<render::Solid>(solid), azimuth, std::clamp(elevation, -90.0, 90.0), std::nullopt, std::nullopt};
     if (cut > 0 && cut <= 1) view.cut = cut;
     if (std::isfinite(section)) view.hueSection = section;
     return true;
+}
+bool SetSolidView(int solid, double azimuth, double elevation, double cut, double section) {
+    return ViewFrom(solid, azimuth, elevation, cut, section, TheSolids().view);
 }
 
 }  // namespace
@@ -165,6 +168,22 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_view_value_left_aside(int which, const char
     return Keep(picture::Say(picture::Word::AddressValueLeftAside, language,
                              {key ? key : "", picture::SaidBack(text ? text : ""),
                               picture::RefusalOf(static_cast<picture::ViewValue>(std::clamp(which, 0, 4)), language)}));
+}
+// Where the view's cut leaves nothing in sight, the note that says so with
+// the smallest cut that shows it; "" where it shows something.
+EMSCRIPTEN_KEEPALIVE const char* hsv_view_cut_refusal(int solid, double azimuth, double elevation, double cut, double section,
+                                                      const char* text) {
+    render::SolidView view;
+    if (!ViewFrom(solid, azimuth, elevation, cut, section, view)) return Keep("");
+    const std::optional<double> smallest = render::SmallestCutInView(view);
+    if (!smallest) return Keep("");
+    char level[32];
+    std::snprintf(level, sizeof level, "%.2g", *smallest);
+    std::string written = level;
+    if (ThePage().language == picture::Language::Slovene)
+        for (char& c : written)
+            if (c == '.') c = ',';
+    return Keep(picture::Say(picture::Word::AddressCutLeavesNothing, ThePage().language, {picture::SaidBack(text ? text : ""), written}));
 }
 EMSCRIPTEN_KEEPALIVE const char* hsv_view_value_twice(const char* key) {
     return Keep(picture::Say(picture::Word::AddressValueTwice, ThePage().language, {key ? key : ""}));

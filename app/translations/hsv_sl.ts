@@ -182,6 +182,10 @@ Pogled na telo (POGLED):
         <source>The file name &apos;%1&apos; is too long: a name takes at most 255 bytes, and a path 4095.</source>
         <translation>Ime datoteke „%1“ je predolgo: ime ima lahko največ 255 bajtov, pot pa 4095.</translation>
     </message>
+    <message>
+        <source>--cut %1 leaves nothing of this view in sight: the smallest cut that leaves a pixel of it is %2.</source>
+        <translation>--cut %1 od tega pogleda ne pusti vidnega ničesar: najmanjši rez, ki pusti vsaj en piksel, je %2.</translation>
+    </message>
 </context>
 <context>
     <name>Explain</name>

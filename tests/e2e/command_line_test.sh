@@ -139,6 +139,60 @@ run --export picture.png --colour "99999999999 0 0"
 run --export "$work/tiny.png" --solid hsv --azimuth 1e-400
 [[ $status -eq 0 && -z $err ]] && pass "--azimuth 1e-400 is azimuth 0" || fail "--azimuth 1e-400: status $status, stderr: $err"
 
+# A cut so low that nothing of the view is left in sight: refused, naming
+# the smallest cut that leaves a pixel. That level must be true: it shows
+# a pixel, and a cut a little lower shows none.
+for view in "--solid hsv" "--solid hls --elevation 90" "--solid rgb --azimuth 200 --elevation -40"; do
+    read -ra options <<<"$view"
+    run --export "$work/empty.png" "${options[@]}" --cut 1e-300
+    smallest=$(sed -n 's/.*the smallest cut that leaves a pixel of it is \([0-9.]*\)\.$/\1/p' <<<"$err" | head -n 1)
+    if [[ $status -ne 2 || -z $smallest ]]; then
+        fail "$view --cut 1e-300: status $status, stderr: $err"
+        continue
+    fi
+    lower=$(awk -v s="$smallest" 'BEGIN { printf "%.6g", s * 0.9 }')
+    run --export "$work/smallest.png" "${options[@]}" --cut "$smallest"
+    shows=$status
+    run --export "$work/lower.png" "${options[@]}" --cut "$lower"
+    if [[ $shows -eq 0 && $status -eq 2 && $err == *"leaves nothing of this view in sight"* ]] \
+        && python3 -c '
+import sys, zlib, struct
+data = open(sys.argv[1], "rb").read()
+# Any pixel of the PNG not white: decode its IDAT rows (8-bit RGB or RGBA, filter bytes aside).
+chunks, k = [], 8
+while k < len(data):
+    length = struct.unpack(">I", data[k:k + 4])[0]
+    kind = data[k + 4:k + 8]
+    if kind == b"IHDR": width, height, depth, colour = struct.unpack(">IIBB", data[k + 8:k + 18])
+    if kind == b"IDAT": chunks.append(data[k + 8:k + 8 + length])
+    k += 12 + length
+raw = zlib.decompress(b"".join(chunks))
+channels = {2: 3, 6: 4}[colour]
+stride = 1 + width * channels
+previous = bytearray(width * channels)
+painted = False
+for y in range(height):
+    kind, row = raw[y * stride], bytearray(raw[y * stride + 1:(y + 1) * stride])
+    for i in range(len(row)):
+        a = row[i - channels] if i >= channels else 0
+        b = previous[i]
+        c = previous[i - channels] if i >= channels else 0
+        if kind == 1: row[i] = (row[i] + a) & 255
+        elif kind == 2: row[i] = (row[i] + b) & 255
+        elif kind == 3: row[i] = (row[i] + (a + b) // 2) & 255
+        elif kind == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    previous = row
+    painted = painted or any(row[i] != 255 for i in range(len(row)) if channels == 3 or i % 4 != 3)
+sys.exit(0 if painted else 1)' "$work/smallest.png"; then
+        pass "$view --cut 1e-300 is refused, naming $smallest, which shows a pixel where $lower shows none"
+    else
+        fail "$view: --cut $smallest status $shows, --cut $lower status $status ($err)"
+    fi
+done
+
 # Files that are not the user's to replace: what is there and no regular
 # file is refused with the reason and left as it was; another user's link
 # in a shared sticky folder is not followed; a replaced file keeps its mode;

@@ -185,6 +185,24 @@ try {
         && !/cut=|section=/.test(corrected) && defaultView.same,
         "values the command line refuses (NaN, empty, hexadecimal, infinite, a cut of 2) are left aside with a note, the usual view shown",
         `${refusedNote} | ${corrected} | ${defaultView.detail}`);
+  // A cut that leaves nothing in sight: left aside, the note naming the
+  // smallest cut that shows this view, which the command line names too.
+  await page.goto(`${pageUrl}?solid=hsv&cut=1e-7`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
+  const cutNote = await page.$eval("#status", (e) => e.textContent);
+  const cliSmallest = (() => {
+    try {
+      execFileSync(hsv, ["--export", "-", "--solid", "hsv", "--cut", "1e-7"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
+                                                                            stdio: ["ignore", "ignore", "pipe"] });
+      return null;
+    } catch (error) {
+      return /is ([0-9.]+)\.\n/.exec(String(error.stderr))?.[1] ?? null;
+    }
+  })();
+  check(cliSmallest !== null && cutNote.includes(`cut=\u201c1e-7\u201d was left aside: it leaves nothing of this view in sight, where the smallest cut that leaves a pixel of it is ${cliSmallest}`)
+        && !(await page.evaluate(() => location.search)).includes("cut="),
+        "?cut=1e-7 is left aside with the smallest cut that shows the view, as the command line names it; the solid shown uncut", cutNote);
   await page.goto(`${pageUrl}?solid=hls&azimuth=30&elevation=20&cut=0.5&section=30`);
   await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
   await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");

@@ -137,6 +137,9 @@
       viewValue: (which, value) => withString(value, (pointer) => (pointer ? core._hsv_view_value(which, pointer) : NaN)),
       viewValueLeftAside: (which, key, value) => withString(key, (k) => withString(value, (v) =>
         (k && v ? text(core._hsv_view_value_left_aside(which, k, v)) : ""))),
+      // Where a view's cut leaves nothing in sight, the note that says so; "" else.
+      viewCutRefusal: ({ solid, azimuth, elevation, cut, section }, typed) => withString(typed, (pointer) =>
+        (pointer ? text(core._hsv_view_cut_refusal(solid, azimuth, elevation, cut, section, pointer)) : "")),
       viewValueTwice: (key) => withString(key, (pointer) => (pointer ? text(core._hsv_view_value_twice(pointer)) : "")),
       // A value from the address, to say back safely.
       saidBack: (value) => withString(value, (pointer) => (pointer ? text(core._hsv_said_back(pointer)) : "")),

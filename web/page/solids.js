@@ -40,15 +40,25 @@
       if (Number.isNaN(number)) notes.push(key === "solid" ? page.say("noSolid", core.saidBack(value)) : core.viewValueLeftAside(which, key, value));
       else read[key] = number;
     }
-    if (notes.length) status.textContent = notes.join(" ");
-    if (read.solid === undefined) return null;
-    return {
+    if (read.solid === undefined) {
+      if (notes.length) status.textContent = notes.join(" ");
+      return null;
+    }
+    const view = {
       solid: read.solid,
       azimuth: halves(ofATurn(read.azimuth ?? 20)),
       elevation: halves(read.elevation ?? 30),
       cut: read.cut ?? 0,
       section: read.section !== undefined ? halves(ofATurn(read.section)) : NaN,
     };
+    // A cut so low that nothing is left in sight is left aside too.
+    const cutRefused = view.cut > 0 ? core.viewCutRefusal(view, asked.getAll("cut").at(-1)) : "";
+    if (cutRefused) {
+      notes.push(cutRefused);
+      view.cut = 0;
+    }
+    if (notes.length) status.textContent = notes.join(" ");
+    return view;
   }
 
   page.startSolids = function startSolids({
