@@ -74,16 +74,10 @@ template <bool kRecording>
     const auto p = [&]() __attribute__((always_inline)) { return times_v(OneMinus(S)); };
     const auto q = [&]() __attribute__((always_inline)) { return times_v(1 - f * s); };
     const auto t = [&]() __attribute__((always_inline)) { return times_v(1 - OneMinus(fraction) * s); };
-    // One channel of every sector is V itself, whose byte is already known.
-    switch (i) {
-        case 0: R = full; G = ChannelByte(t()); B = ChannelByte(p()); break;
-        case 1: R = ChannelByte(q()); G = full; B = ChannelByte(p()); break;
-        case 2: R = ChannelByte(p()); G = full; B = ChannelByte(t()); break;
-        case 3: R = ChannelByte(p()); G = ChannelByte(q()); B = full; break;
-        case 4: R = ChannelByte(t()); G = ChannelByte(p()); B = full; break;
-        default: R = full; G = ChannelByte(p()); B = ChannelByte(q()); break;  // 5, the only other sector
-    }
     if constexpr (kRecording) {
+        // The same working values, each formed once, and the sector's row
+        // of the table picking the channels' (the drawing's switch below
+        // does the same without keeping them).
         working->h = h;
         working->sector = i;
         working->f = f;
@@ -93,7 +87,21 @@ template <bool kRecording>
         static constexpr char kTakes[6][4] = {"Vtp", "qVp", "pVt", "pqV", "tpV", "Vpq"};
         const char* takes = kTakes[i];
         const auto value = [&](char name) { return name == 'V' ? v : name == 'p' ? working->p : name == 'q' ? working->q : working->t; };
+        const auto byte = [&](char name) { return name == 'V' ? full : ChannelByte(value(name)); };
+        R = byte(takes[0]);
+        G = byte(takes[1]);
+        B = byte(takes[2]);
         Record(*working, {takes[0], takes[1], takes[2]}, value(takes[0]), value(takes[1]), value(takes[2]), R, G, B);
+        return;
+    }
+    // One channel of every sector is V itself, whose byte is already known.
+    switch (i) {
+        case 0: R = full; G = ChannelByte(t()); B = ChannelByte(p()); break;
+        case 1: R = ChannelByte(q()); G = full; B = ChannelByte(p()); break;
+        case 2: R = ChannelByte(p()); G = full; B = ChannelByte(t()); break;
+        case 3: R = ChannelByte(p()); G = ChannelByte(q()); B = full; break;
+        case 4: R = ChannelByte(t()); G = ChannelByte(p()); B = full; break;
+        default: R = full; G = ChannelByte(p()); B = ChannelByte(q()); break;  // 5, the only other sector
     }
 }
 

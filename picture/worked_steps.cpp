@@ -22,6 +22,14 @@ namespace picture {
 namespace {
 
 using extended::Extended;
+using Parsed = std::variant<ExplainRequest, std::string>;
+
+// What was asked, made in place: moving a finished request into the
+// result makes some compilers warn of the colour's text as unset.
+template <class Asked>
+Parsed Taken(Asked asked) {
+    return Parsed(std::in_place_index<0>, std::move(asked));
+}
 
 constexpr int kPictureWidth = 537;
 constexpr int kPictureHeight = 300;
@@ -76,7 +84,7 @@ bool Named(std::string_view word, std::string_view name) {
 }
 
 // Three coordinates: a hue of a turn, then two from 0 to 1 named by their letters.
-std::variant<ExplainRequest, std::string> Coordinates(const std::vector<std::string_view>& words, bool hsv, Language language) {
+Parsed Coordinates(const std::vector<std::string_view>& words, bool hsv, Language language) {
     if (words.size() != 4) return std::string(Text(Word::ExplainNeedsThree, language));
     const std::optional<double> hue = NumberFrom(words[1]);
     if (!hue || *hue < 0 || *hue >= 360) return Say(Word::ExplainHueRange, language, {SaidBack(words[1])});
@@ -88,11 +96,11 @@ std::variant<ExplainRequest, std::string> Coordinates(const std::vector<std::str
             return Say(Word::ExplainFractionRange, language, {std::string(1, letters[k]), SaidBack(words[static_cast<std::size_t>(k) + 2])});
         fractions[k] = *number;
     }
-    if (hsv) return ExplainRequest{ExplainHsv{*hue, fractions[0], fractions[1]}};
-    return ExplainRequest{ExplainHls{*hue, fractions[0], fractions[1]}};
+    if (hsv) return Taken(ExplainHsv{*hue, fractions[0], fractions[1]});
+    return Taken(ExplainHls{*hue, fractions[0], fractions[1]});
 }
 
-std::variant<ExplainRequest, std::string> Pixel(const std::vector<std::string_view>& words, Language language) {
+Parsed Pixel(const std::vector<std::string_view>& words, Language language) {
     int position[2];
     for (int k = 0; k < 2; ++k) {
         const std::string_view word = words.size() == 3 ? words[static_cast<std::size_t>(k) + 1] : std::string_view{};
@@ -108,7 +116,7 @@ std::variant<ExplainRequest, std::string> Pixel(const std::vector<std::string_vi
     const int x = position[0], y = position[1];
     if (x < 0 || x >= kPictureWidth || y < 0 || y >= kPictureHeight)
         return Say(Word::ExplainPixelOutside, language, {Whole(x), Whole(y)});
-    return ExplainRequest{ExplainPixel{x, y}};
+    return Taken(ExplainPixel{x, y});
 }
 
 std::string HueForm(int channel) { return channel == 0 ? "H + 120" : channel == 1 ? "H" : "H \u2212 120"; }
@@ -163,7 +171,7 @@ std::variant<ExplainRequest, std::string> ParseExplainRequest(std::string_view t
     if (!words.empty() && Named(words[0], "hsv")) return Coordinates(words, true, language);
     if (!words.empty() && Named(words[0], "hls")) return Coordinates(words, false, language);
     if (!words.empty() && Named(words[0], "pixel")) return Pixel(words, language);
-    if (const std::optional<Rgb> colour = ParseColour(text)) return ExplainRequest{ExplainColour{*colour, std::string(text)}};
+    if (const std::optional<Rgb> colour = ParseColour(text)) return Taken(ExplainColour{*colour, std::string(text)});
     return Say(Word::ExplainNotAForm, language, {SaidBack(text)});
 }
 
