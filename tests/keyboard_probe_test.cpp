@@ -59,7 +59,8 @@ TEST_F(Window, ProbeMovesByKeyAndSaysWhatItIsOn) {
     for (const Step& step : steps) {
         QTest::keyClick(form->Image, step.key, step.modifiers);
         ASSERT_EQ(form->Image->Probe(), step.probe) << step.why;
-        EXPECT_EQ(Description(form->Image), form->Readout(step.probe)) << step.why;
+        // Said whole; the tip shows the same words, its long sentence wrapped.
+        EXPECT_EQ(Description(form->Image), QString::fromStdString(form->Diagrams().Readout(step.probe.x(), step.probe.y()))) << step.why;
         EXPECT_TRUE(QToolTip::isVisible()) << step.why;
         EXPECT_EQ(QToolTip::text(), form->Readout(step.probe)) << step.why;
     }

@@ -203,7 +203,35 @@ void THSV::ShowFrontFace(std::int32_t hue, const TRadioButton* indicator) {
 
 QImage THSV::Picture() { return Image->Picture().Bitmap().Image(); }
 
-QString THSV::Readout(QPoint pixel) const { return QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y())); }
+namespace {
+
+// A tool tip as wide as a readable line: a line longer than 72 characters
+// (the sentence that says where the colour lies in the other diagram) is
+// wrapped at spaces to about 60; the pixel's own two lines stay whole.
+QString WrappedForATip(const QString& text) {
+    constexpr qsizetype kLongest = 72, kWidth = 60;
+    QStringList lines;
+    for (const QString& line : text.split('\n')) {
+        if (line.size() <= kLongest) {
+            lines << line;
+            continue;
+        }
+        QString current;
+        for (const QString& word : line.split(' ')) {
+            if (!current.isEmpty() && current.size() + 1 + word.size() > kWidth) {
+                lines << current;
+                current.clear();
+            }
+            current += (current.isEmpty() ? "" : " ") + word;
+        }
+        if (!current.isEmpty()) lines << current;
+    }
+    return lines.join('\n');
+}
+
+}  // namespace
+
+QString THSV::Readout(QPoint pixel) const { return WrappedForATip(QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y()))); }
 
 QString THSV::PrintedFaceLine() const {
     return QString::fromStdString(picture::PrintedFaceLine(FDiagrams.DrawnFace(), FLanguage));

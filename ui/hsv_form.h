@@ -62,8 +62,9 @@ public:
     // The picture as shown: the captions and the last Draw, without anything
     // painted over it on screen. Copy, Save As and the export all take this.
     QImage Picture();
-    // What made the shown pixel (x, y) of the picture; empty where no
-    // diagram is drawn, and before the first Draw.
+    // What made the shown pixel (x, y) of the picture, as its tool tip shows
+    // it (a long line wrapped); empty where no diagram is drawn, and before
+    // the first Draw.
     QString Readout(QPoint pixel) const;
     // The line under a printed picture: the face the picture was drawn with.
     QString PrintedFaceLine() const;

@@ -132,13 +132,17 @@ class Program:
     def draw(self):
         self.click(660, 340)
 
-    def tool_tip(self):
-        """The text of the tool tip on screen, or None."""
+    def tool_tip(self, wrapped=False):
+        """The text of the tool tip on screen, or None: as the readout says
+        it, its wrapped sentence joined again (or as shown, if wrapped)."""
         for k in range(self.app.childCount):
             try:
                 child = self.app.getChildAtIndex(k)
                 if child is not None and child.getRole() == pyatspi.ROLE_TOOL_TIP and "showing" in states(child):
-                    return child.name
+                    if wrapped:
+                        return child.name
+                    lines = child.name.split("\n")
+                    return "\n".join(lines[:2] + ([" ".join(lines[2:])] if len(lines) > 2 else []))
             except GLib.GError:
                 pass  # a tip that went away while it was being read
         return None
@@ -286,6 +290,10 @@ def readout_tests():
     moved = wait_for(lambda: (t := hsv.tool_tip()) != first and t, timeout=2)
     check(moved is not None and f"#{READOUT.match(moved)[11]}" == hsv.pixels([(151, 100)])[0],
           "the readout follows the pointer to the next pixel", repr(moved))
+    shown = hsv.tool_tip(wrapped=True) or ""
+    check(len(shown.split("\n")) > 3 and max(len(line) for line in shown.split("\n")) <= 72,
+          "the tip is as wide as a readable line: its long sentence wrapped, no line over 72 characters",
+          repr(shown))
 
     for (sx, sy), where in [((5, 5), "the white background"), ((103, 26), "the caption Tloris"),
                             ((300, 290), "the background below the side view")]:
