@@ -65,8 +65,8 @@ TEST_F(Window, ToolTipFollowsThePointerPixelByPixel) {
     EXPECT_NE(form->Readout(next), form->Readout(first));
 
     QTest::mouseMove(form->Image, {5, 5});
-    QTest::qWait(400);  // a tool tip fades out
-    EXPECT_FALSE(QToolTip::isVisible()) << "no tip over the background";
+    // Waited for until it is gone (a tip fades out), not for a fixed time.
+    QTRY_VERIFY2_WITH_TIMEOUT(!QToolTip::isVisible(), "no tip over the background", 3000);
 }
 
 TEST_F(Window, CopyPutsTheShownPictureOnTheClipboard) {
