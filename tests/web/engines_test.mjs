@@ -40,6 +40,8 @@ const runs = which === "firefox"
 // Whether the solid's canvas holds, pixel for pixel, what the native
 // program's --export writes for the view in the page's address.
 async function solidShowsItsAddress(engine) {
+  // The view drawn, not one still waiting for its frame.
+  await waitFor(engine, () => document.documentElement.dataset.solidDrawing === undefined);
   const search = await engine.evaluate(() => location.search);
   const view = new URLSearchParams(search);
   const options = ["--solid", view.get("solid"), "--azimuth", view.get("azimuth"), "--elevation", view.get("elevation")];

@@ -35,6 +35,8 @@ function exportOptions(search) {
 // Whether the canvas holds, pixel for pixel, what --export writes for the
 // view in the page's address.
 async function showsTheAddressedView(page) {
+  // The view drawn, not one still waiting for its frame.
+  await page.waitForFunction(() => document.documentElement.dataset.solidDrawing === undefined);
   const search = await page.evaluate(() => location.search);
   const png = execFileSync(hsv, ["--export", "-", ...exportOptions(search)],
                            { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "pipe", "ignore"] });

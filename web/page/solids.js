@@ -99,9 +99,12 @@
       showControls();
       schedule();
     }
+    // While a view waits for its frame, the page says so (data-solid-drawing),
+    // so that whoever compares the picture with its address waits for it.
     function schedule() {
       if (pending) return;
       pending = true;
+      document.documentElement.dataset.solidDrawing = "pending";
       requestAnimationFrame(draw);
     }
 
@@ -109,6 +112,7 @@
     // where it stands and its address.
     function draw() {
       pending = false;
+      delete document.documentElement.dataset.solidDrawing;
       const pixels = core.drawSolid(view);
       if (!pixels) return;
       image.data.set(pixels);
