@@ -78,7 +78,12 @@ std::string SolidFoundWords(const render::SolidView& view, std::uint8_t red, std
                             Language language) {
     const std::optional<render::SolidPoint> point = render::SolidPointOf(view, red, green, blue);
     if (!point) return std::string(Text(Word::FoundCutAway, language));
-    if (!point->inView) return std::string(Text(Word::FoundInsideTheSolid, language));
+    // Hidden where it is: inside, on the far side, or too thinly in view.
+    if (!point->inView)
+        return std::string(Text(point->hidden == render::Hidden::FarSide  ? Word::FoundOnTheFarSide
+                                : point->hidden == render::Hidden::EdgeOn ? Word::FoundEdgeOn
+                                                                          : Word::FoundInsideTheSolid,
+                                language));
     return Say(Word::FoundOnTheSolid, language,
                {Say(Word::AtPixel, language, {std::to_string(point->x), std::to_string(point->y)})});
 }

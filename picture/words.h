@@ -96,6 +96,8 @@ enum class Word {
     PartHueSection,
     FoundOnTheSolid,         // %1 AtPixel
     FoundInsideTheSolid,
+    FoundOnTheFarSide,
+    FoundEdgeOn,
     FoundCutAway,
     DegreesOne,              // %1 the number: 1 (Slovene: 1, 101, ...)
     DegreesTwo,              // Slovene: 2, 102, ...

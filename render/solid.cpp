@@ -205,18 +205,27 @@ public:
     }
     // Whether the pixel shows the solid.
     bool Shows(int x, int y) const { return HitAt(RowAt(y), x).has_value(); }
-    // Whether the point lies on a plane of the view that faces the viewer,
-    // turned at least 15 degrees towards them: a face seen nearly edge on
-    // shows its points too thinly to be seen.
-    bool FacesViewer(const Vector& p) const {
+    // Where the point is seen: on a plane of the view that faces the
+    // viewer, turned at least 15 degrees towards them (in view); on one
+    // turned towards them less (a face seen nearly edge on shows its points
+    // too thinly to be seen); on one turned away or seen exactly edge on
+    // (the far side); or on none (inside).
+    Hidden HiddenAt(const Vector& p) const {
+        const auto on = [&](const SeenPlane& seen) {
+            const Plane& plane = planes_[seen.plane];
+            const double size = std::fabs(plane.offset) + std::sqrt(Dot(plane.normal, plane.normal)) * std::sqrt(Dot(p, p));
+            return std::fabs(Dot(plane.normal, p) - plane.offset) <= 1e-9 * size;
+        };
+        bool edgeOn = false, farSide = false;
         for (int k = 0; k < entered_; ++k) {
+            if (!on(entering_[k])) continue;
             const Plane& plane = planes_[entering_[k].plane];
-            const double length = std::sqrt(Dot(plane.normal, plane.normal));
-            const double size = std::fabs(plane.offset) + length * std::sqrt(Dot(p, p));
-            if (std::fabs(Dot(plane.normal, p) - plane.offset) <= 1e-9 * size && entering_[k].along <= -0.25 * length)
-                return true;
+            if (entering_[k].along <= -0.25 * std::sqrt(Dot(plane.normal, plane.normal))) return Hidden::No;
+            edgeOn = true;
         }
-        return false;
+        for (int k = 0; k < left_ && !farSide; ++k) farSide = on(leaving_[k]);
+        for (int k = 0; k < beside_ && !farSide; ++k) farSide = on(alongside_[k]);
+        return edgeOn ? Hidden::EdgeOn : farSide ? Hidden::FarSide : Hidden::Inside;
     }
     // Whether the point lies within every plane of the view (a hair outside counts as in).
     bool Holds(const Vector& p) const {
@@ -348,18 +357,21 @@ std::optional<SolidPoint> SolidPointOf(const SolidView& view, std::uint8_t red, 
     const Camera::Projected at = camera.Project(point);
     // On a convex solid every point of a face turned towards the viewer is
     // in view, and no other point is: one inside lies on no face, one on a
-    // face turned away lies behind. The mark goes on the point's pixel or,
+    // face turned away lies on the far side. The mark goes on the point's pixel or,
     // where that pixel's centre misses the solid (a corner, a tip on the
     // outline), on the nearest neighbour that shows it.
-    const bool inView = camera.FacesViewer(point);
+    const Hidden hidden = camera.HiddenAt(point);
+    const bool inView = hidden == Hidden::No;
     std::optional<SolidPoint> nearest;
     for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
         const int x = at.x + dx, y = at.y + dy;
         if (x < 0 || y < 0 || x >= kSolidPictureSize || y >= kSolidPictureSize || !camera.Shows(x, y)) continue;
-        nearest = SolidPoint{x, y, inView};
+        nearest = SolidPoint{x, y, inView, hidden};
         break;
     }
-    return nearest ? nearest : SolidPoint{at.x, at.y, false};
+    // A point in view whose pixels all miss the solid (a tip on the outline)
+    // shows too thinly, as on a face seen edge on.
+    return nearest ? nearest : SolidPoint{at.x, at.y, false, inView ? Hidden::EdgeOn : hidden};
 }
 
 SolidView ViewShowing(const SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {

@@ -76,12 +76,17 @@ std::optional<SolidSample> SolidAt(const SolidView& view, int x, int y);
 // Where the point of an 8-bit colour lies in the view's picture (the model's
 // point: every colour has one in each solid, and none outside), and whether
 // it is in view there: on the surface or a cut face that the pixel shows,
-// rather than inside or behind it. Nothing where the view takes the point
-// away (cut or sectioned off).
+// rather than inside or behind it; and where a point not in view is:
+// inside the solid (on none of its faces), on the far side (on a face
+// turned away from the viewer), or on a face seen so nearly edge on that
+// its points show too thinly to be seen. Nothing where the view takes the
+// point away (cut or sectioned off).
+enum class Hidden { No, Inside, FarSide, EdgeOn };
 struct SolidPoint {
     int x;
     int y;
     bool inView;
+    Hidden hidden = Hidden::No;
 };
 std::optional<SolidPoint> SolidPointOf(const SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 

@@ -14,6 +14,7 @@
 #include "colour/colour.h"
 #include "render/pixel_buffer.h"
 #include "render/solid.h"
+#include "picture/solid_words.h"
 
 namespace {
 
@@ -411,6 +412,35 @@ TEST(SolidPoint, APointCutAwayHasNoPlaceAndTheSurfaceIsInView) {
     EXPECT_TRUE(render::SolidPointOf(oblique, 0, 128, 255)->inView) << "#0080FF, on the far edge of the top face, seen from above";
     EXPECT_FALSE(render::SolidPointOf(oblique, 0, 64, 128)->inView) << "#004080, on a side face round the back";
     EXPECT_FALSE(render::SolidPointOf(oblique, 128, 64, 32)->inView) << "#804020, inside";
+}
+
+// A hidden colour is said to be where it is. #804020 (no channel 0 or 255
+// and V below 1) lies on none of the hexcone's faces; #004080 and, from
+// straight above, #800000 (S 1, V 0.5) lie on side faces, whose outward
+// normals point away from the viewer there (downwards, and round the back).
+TEST(SolidPoint, AHiddenColourIsInsideOrOnTheFarSideWhicheverItIs) {
+    const SolidView oblique{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
+    const SolidView above{Solid::Hexcone, 20, 90, std::nullopt, std::nullopt};
+    const struct {
+        SolidView view;
+        std::uint8_t r, g, b;
+        render::Hidden hidden;
+        const char* words;
+    } cases[] = {
+        {oblique, 128, 64, 32, render::Hidden::Inside, "On the solid it is hidden inside; Show it cuts the solid open there."},
+        {oblique, 0, 64, 128, render::Hidden::FarSide, "On the solid it is hidden on the far side; Show it cuts the solid open there."},
+        {above, 128, 0, 0, render::Hidden::FarSide, "On the solid it is hidden on the far side; Show it cuts the solid open there."},
+        {above, 128, 64, 32, render::Hidden::Inside, "On the solid it is hidden inside; Show it cuts the solid open there."},
+    };
+    for (const auto& c : cases) {
+        const auto point = render::SolidPointOf(c.view, c.r, c.g, c.b);
+        ASSERT_TRUE(point.has_value());
+        EXPECT_FALSE(point->inView);
+        EXPECT_EQ(point->hidden, c.hidden) << int(c.r) << " " << int(c.g) << " " << int(c.b);
+        EXPECT_EQ(picture::SolidFoundWords(c.view, c.r, c.g, c.b, picture::Language::English), c.words);
+    }
+    EXPECT_EQ(picture::SolidFoundWords(above, 128, 0, 0, picture::Language::Slovene),
+              "Na telesu je skrita na zadnji strani; z gumbom \u201EPoka\u017Ei\u201C telo tam prere\u017Eete.");
 }
 
 }  // namespace
