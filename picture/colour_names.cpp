@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "text.h"  // private to the picture's model
+
 namespace picture {
 
 namespace {
@@ -165,13 +167,6 @@ constexpr Named kNames[] = {
     {"yellow", 0xFF, 0xFF, 0x00},
     {"yellowgreen", 0x9A, 0xCD, 0x32},
 };
-
-bool SameLetters(std::string_view a, const char* b) {
-    std::size_t k = 0;
-    for (; k < a.size() && b[k] != '\0'; ++k)
-        if (std::tolower(static_cast<unsigned char>(a[k])) != b[k]) return false;
-    return k == a.size() && b[k] == '\0';
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "picture/css_colour.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
+#include "text.h"  // private to the picture's model
 
 namespace picture {
 
@@ -18,12 +19,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 std::string Pixel(int x, int y, Language language) {
     return Say(Word::AtPixel, language, {std::to_string(x), std::to_string(y)});
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
 }
 
 std::optional<Rgb> Hexadecimal(std::string_view digits) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "picture/numbers.h"
+#include "text.h"  // private to the picture's model
 
 namespace picture {
 
@@ -28,12 +29,6 @@ std::string Lowered(std::string_view text) {
     std::string lowered(text);
     for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lowered;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
 }
 
 // One CSS number with its unit, the whole token: 50, -1.5e2, .5, 30deg, 40%,

@@ -5,32 +5,16 @@
 
 #include "picture/numbers.h"
 #include "picture/words.h"
+#include "text.h"  // private to the picture's model
 
 namespace picture {
-
-namespace {
-
-bool Same(std::string_view text, std::string_view name) {
-    if (text.size() != name.size()) return false;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(text[k])) != name[k]) return false;
-    return true;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
-}  // namespace
 
 bool ReadViewValue(ViewValue which, std::string_view text, render::SolidView& view) {
     text = Trimmed(text);
     if (which == ViewValue::Solid) {
-        if (Same(text, "hsv")) view.solid = render::Solid::Hexcone;
-        else if (Same(text, "hls")) view.solid = render::Solid::DoubleHexcone;
-        else if (Same(text, "rgb")) view.solid = render::Solid::Cube;
+        if (SameLetters(text, "hsv")) view.solid = render::Solid::Hexcone;
+        else if (SameLetters(text, "hls")) view.solid = render::Solid::DoubleHexcone;
+        else if (SameLetters(text, "rgb")) view.solid = render::Solid::Cube;
         else return false;
         return true;
     }

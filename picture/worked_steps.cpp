@@ -10,12 +10,14 @@
 #include "colour/inverse.h"
 #include "extended/decimal.h"
 #include "picture/colour_place.h"
+#include "picture/diagrams.h"
 #include "picture/faces.h"
 #include "picture/numbers.h"
 #include "picture/readout.h"
 #include "picture/words.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
+#include "text.h"  // private to the picture's model
 
 namespace picture {
 
@@ -30,9 +32,6 @@ template <class Asked>
 Parsed Taken(Asked asked) {
     return Parsed(std::in_place_index<0>, std::move(asked));
 }
-
-constexpr int kPictureWidth = 537;
-constexpr int kPictureHeight = 300;
 
 // An extended value exactly enough to see what truncation does with it,
 // with the language's decimal separator.
@@ -62,8 +61,6 @@ void Add(std::vector<std::string>& steps, std::vector<std::string> more) {
     for (std::string& step : more) steps.push_back(std::move(step));
 }
 
-std::optional<double> NumberFrom(std::string_view text) { return DecimalNumber(text); }
-
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
     std::size_t k = 0;
@@ -76,22 +73,15 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
-bool Named(std::string_view word, std::string_view name) {
-    if (word.size() != name.size()) return false;
-    for (std::size_t k = 0; k < word.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(word[k])) != name[k]) return false;
-    return true;
-}
-
 // Three coordinates: a hue of a turn, then two from 0 to 1 named by their letters.
 Parsed Coordinates(const std::vector<std::string_view>& words, bool hsv, Language language) {
     if (words.size() != 4) return std::string(Text(Word::ExplainNeedsThree, language));
-    const std::optional<double> hue = NumberFrom(words[1]);
+    const std::optional<double> hue = DecimalNumber(words[1]);
     if (!hue || *hue < 0 || *hue >= 360) return Say(Word::ExplainHueRange, language, {SaidBack(words[1])});
     double fractions[2];
     const char* letters = hsv ? "SV" : "LS";
     for (int k = 0; k < 2; ++k) {
-        const std::optional<double> number = NumberFrom(words[static_cast<std::size_t>(k) + 2]);
+        const std::optional<double> number = DecimalNumber(words[static_cast<std::size_t>(k) + 2]);
         if (!number || *number < 0 || *number > 1)
             return Say(Word::ExplainFractionRange, language, {std::string(1, letters[k]), SaidBack(words[static_cast<std::size_t>(k) + 2])});
         fractions[k] = *number;
@@ -114,7 +104,7 @@ Parsed Pixel(const std::vector<std::string_view>& words, Language language) {
         position[k] = static_cast<int>(start == 1 ? -value : value);
     }
     const int x = position[0], y = position[1];
-    if (x < 0 || x >= kPictureWidth || y < 0 || y >= kPictureHeight)
+    if (x < 0 || x >= kWidth || y < 0 || y >= kHeight)
         return Say(Word::ExplainPixelOutside, language, {Whole(x), Whole(y)});
     return Taken(ExplainPixel{x, y});
 }
@@ -168,17 +158,22 @@ std::vector<std::string> SidePixelSteps(const render::SideSample& side, int x, i
 
 std::variant<ExplainRequest, std::string> ParseExplainRequest(std::string_view text, Language language) {
     const std::vector<std::string_view> words = Words(text);
-    if (!words.empty() && Named(words[0], "hsv")) return Coordinates(words, true, language);
-    if (!words.empty() && Named(words[0], "hls")) return Coordinates(words, false, language);
-    if (!words.empty() && Named(words[0], "pixel")) return Pixel(words, language);
+    if (!words.empty() && SameLetters(words[0], "hsv")) return Coordinates(words, true, language);
+    if (!words.empty() && SameLetters(words[0], "hls")) return Coordinates(words, false, language);
+    if (!words.empty() && SameLetters(words[0], "pixel")) return Pixel(words, language);
     if (const std::optional<Rgb> colour = ParseColour(text)) return Taken(ExplainColour{*colour, std::string(text)});
     return Say(Word::ExplainNotAForm, language, {SaidBack(text)});
 }
 
-std::vector<std::string> HsvSteps(double hue, double saturation, double value, Language language) {
+namespace {
+
+// The conversions' steps, and the colour they land on (which a round trip
+// compares with where it started).
+std::vector<std::string> HsvWorked(double hue, double saturation, double value, Language language, colour::TColor& landed) {
     std::uint8_t R, G, B;
     colour::HsvWorking working;
     colour::HsvToRgb(hue, saturation, value, R, G, B, working);
+    landed = colour::PackRgb(R, G, B);
     std::vector<std::string> steps;
     steps.push_back(Say(Word::StepHsvInputs, language, {Number(hue, language), Number(saturation, language), Number(value, language)}));
     if (working.grey) {
@@ -199,8 +194,7 @@ std::vector<std::string> HsvSteps(double hue, double saturation, double value, L
     return steps;
 }
 
-std::vector<std::string> HlsSteps(double hue, double lightness, double saturation, Language language) {
-    colour::TColor packed;
+std::vector<std::string> HlsWorked(double hue, double lightness, double saturation, Language language, colour::TColor& packed) {
     colour::HlsWorking working;
     colour::HlsToRgb(hue, lightness, saturation, packed, working);
     std::vector<std::string> steps;
@@ -226,6 +220,18 @@ std::vector<std::string> HlsSteps(double hue, double lightness, double saturatio
     }
     steps.push_back(Say(Word::StepResult, language, {ColourWords(packed, language)}));
     return steps;
+}
+
+}  // namespace
+
+std::vector<std::string> HsvSteps(double hue, double saturation, double value, Language language) {
+    colour::TColor landed;
+    return HsvWorked(hue, saturation, value, language, landed);
+}
+
+std::vector<std::string> HlsSteps(double hue, double lightness, double saturation, Language language) {
+    colour::TColor landed;
+    return HlsWorked(hue, lightness, saturation, language, landed);
 }
 
 std::vector<std::string> PixelSteps(int x, int y, int imageHeight, std::int32_t frontFaceHue, Language language) {
@@ -277,16 +283,13 @@ std::vector<std::string> ColourSteps(Rgb colour, std::string_view asTyped, int i
         return back == colour ? Say(Word::StepRoundTripSame, language, {itself})
                               : Say(Word::StepRoundTripOff, language, {ColourWords(landed, language), itself});
     };
+    colour::TColor landed;
     steps.push_back(std::string(Text(Word::StepForwardHsv, language)));
-    Add(steps, HsvSteps(hsv.hue, hsv.saturation, hsv.value, language));
-    std::uint8_t R, G, B;
-    colour::HsvToRgb(hsv.hue, hsv.saturation, hsv.value, R, G, B);
-    steps.push_back(roundTrip(colour::PackRgb(R, G, B)));
+    Add(steps, HsvWorked(hsv.hue, hsv.saturation, hsv.value, language, landed));
+    steps.push_back(roundTrip(landed));
     steps.push_back(std::string(Text(Word::StepForwardHls, language)));
-    Add(steps, HlsSteps(hls.hue, hls.lightness, hls.saturation, language));
-    colour::TColor packed;
-    colour::HlsToRgb(hls.hue, hls.lightness, hls.saturation, packed);
-    steps.push_back(roundTrip(packed));
+    Add(steps, HlsWorked(hls.hue, hls.lightness, hls.saturation, language, landed));
+    steps.push_back(roundTrip(landed));
 
     // And what the diagrams draw where Find a colour marks it.
     const PlanPlace plan = PlaceInPlanView(colour, imageHeight);
