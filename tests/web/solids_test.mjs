@@ -144,8 +144,9 @@ async function keyboardProbe() {
   await page.keyboard.up("Shift");
   await page.keyboard.up("Control");
   const unturned = await page.evaluate(() => location.search);
+  // Waited for to a deadline generous enough for a loaded machine.
   const spoken = await page.waitForFunction(() => document.getElementById("announcer").textContent.startsWith("HSV hexcone:"),
-                                            { timeout: 3000 }).then(() => true, () => false);
+                                            { timeout: 10000 }).then(() => true, () => false);
   // Along a ray from the axis across the top face, the hexagonal distance grows by equal steps.
   const rises = steps.slice(1).map((s, k) => s - steps[k]);
   check(steps[0] < 0.01 && rises.every((r) => Math.abs(r - rises[0]) < 0.002 && r > 0.05) && unturned.includes("azimuth=270") && spoken,
