@@ -34,7 +34,7 @@ const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
   headless: true,
   args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync"],
+         "--disable-component-update", "--disable-sync", ...(process.env.HSV_JS_FLAGS ? [`--js-flags=${process.env.HSV_JS_FLAGS}`] : [])],
 });
 const results = { interactive: [], firstAtOnce: [], firstWhenIdle: [], warm: [], relayout: [], nativeDraw: [], ratio: [],
                   fromWorker: [] };
@@ -82,7 +82,8 @@ for (let run = 0; run < runs; ++run) {
         addEventListener("resize", () => window.relayouts.push(performance.now() - window.resizeStart));
       });
       for (let k = 0; k < 10; ++k) await page.setViewport(k % 2 ? { width: 1366, height: 768 } : { width: 800, height: 520 });
-      results.relayout.push(median(await page.evaluate(() => window.relayouts)));
+      const relayouts = await page.evaluate(() => window.relayouts);
+      if (relayouts.length) results.relayout.push(median(relayouts));
       if (nativeBench) {
         const native = nativeDraw();
         results.nativeDraw.push(native);
@@ -125,5 +126,7 @@ for (const [name, values] of Object.entries(results))
   if (values.length) {
     const unit = name === "ratio" ? "" : " ms";
     const digits = name === "ratio" ? 2 : 1;
-    console.log(`${name.padEnd(14)} median ${median(values).toFixed(2)}${unit}  (${values.map((v) => v.toFixed(digits)).join(" ")})`);
+    // The spread (slowest over quickest) shows at once a run in a slower mode.
+    const spread = Math.max(...values) / Math.min(...values);
+    console.log(`${name.padEnd(14)} median ${median(values).toFixed(2)}${unit}  spread ${spread.toFixed(2)}  (${values.map((v) => v.toFixed(digits)).join(" ")})`);
   }

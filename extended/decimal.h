@@ -15,4 +15,9 @@ namespace extended {
 // NaN and the infinities are "NaN", "inf" and "-inf".
 std::string ExactDecimal(Extended x, int significant = 20);
 
+// x rounded to nearest (ties to even) at `decimals` places after the point
+// and written with exactly that many, from its exact value, as C's "%.*f"
+// writes it ("-0.00" for a small negative): the same digits on every build.
+std::string FixedDecimal(Extended x, int decimals);
+
 }  // namespace extended

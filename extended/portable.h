@@ -25,7 +25,7 @@ inline std::int64_t Trunc(Extended x) { return TruncToInt64(x); }
 // 1 - x at extended precision, for a double x. For 2^-11 <= x < 1 the
 // difference is exact, so it is formed directly: 2^(52 - e) - m units of
 // 2^(e - 52), where x = m 2^(e - 52), is an integer of at most 63 bits.
-[[gnu::always_inline]] inline Extended OneMinus(double x) {
+HSV_EXTENDED_INLINE Extended OneMinus(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
     const int e = static_cast<int>(bits >> 52) - 1023;  // the sign bit makes negative x fail the test
@@ -49,7 +49,7 @@ inline std::uint64_t SignificandOf(Extended x) { return x.Significand(); }
 // when the fraction is at least one unit minus half of the rounding place
 // (a tie there rounds up, to the even neighbour). Smaller positive x give
 // 0: x * 255 < 255 / 256 rounds below 1.
-[[gnu::always_inline]] inline std::uint8_t ChannelByte(Extended x) {
+HSV_EXTENDED_INLINE std::uint8_t ChannelByte(Extended x) {
     const std::uint32_t exponent = x.SignExponent();  // the sign is the top bit: positive only
     if (exponent - (16383 - 8) <= 8u) {
         detail::Words product = detail::WideProductWords(x.Significand(), 255u);

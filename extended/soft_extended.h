@@ -12,6 +12,17 @@
 #include <cstdint>
 #include <type_traits>
 
+// Natively the arithmetic is inlined wherever it is used: a call moves each
+// 16-byte value through memory, which costs as much as the common case
+// itself. The page's WebAssembly, sent over the network, leaves the choice
+// to the optimiser, which inlines it in the drawing's loops and calls it
+// elsewhere: a sixth of the page's size for a few percent of a Draw.
+#if defined(__EMSCRIPTEN__)
+#define HSV_EXTENDED_INLINE inline
+#else
+#define HSV_EXTENDED_INLINE [[gnu::always_inline]] inline
+#endif
+
 namespace extended {
 
 class SoftExtended {
@@ -40,8 +51,8 @@ public:
     friend inline SoftExtended operator*(SoftExtended a, SoftExtended b);
     friend inline SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend SoftExtended operator-(SoftExtended a) { return FromBits(a.se_ ^ 0x8000u, a.sig_); }
-    [[gnu::always_inline]] SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
-    [[gnu::always_inline]] SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+    HSV_EXTENDED_INLINE SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+    HSV_EXTENDED_INLINE SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
 
     // Ordered comparisons are false when either side is NaN; -0 equals +0.
     friend inline bool operator==(SoftExtended a, SoftExtended b);
@@ -273,7 +284,7 @@ inline SoftExtended::operator double() const {
     return detail::ToDouble(*this);
 }
 
-[[gnu::always_inline]] inline SoftExtended operator+(SoftExtended a, SoftExtended b) {
+HSV_EXTENDED_INLINE SoftExtended operator+(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     // Both tests, without a branch between them: a data-dependent branch
     // here costs more than the second comparison.
@@ -296,12 +307,12 @@ inline SoftExtended::operator double() const {
     return detail::Add(a, b);
 }
 
-[[gnu::always_inline]] inline SoftExtended operator-(SoftExtended a, SoftExtended b) {
+HSV_EXTENDED_INLINE SoftExtended operator-(SoftExtended a, SoftExtended b) {
     if (b.IsNaN()) return detail::Subtract(a, b);  // a NaN keeps its sign
     return a + (-b);
 }
 
-[[gnu::always_inline]] inline SoftExtended operator*(SoftExtended a, SoftExtended b) {
+HSV_EXTENDED_INLINE SoftExtended operator*(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
         detail::Words product = detail::WideProductWords(a.sig_, b.sig_);
@@ -318,7 +329,7 @@ inline SoftExtended::operator double() const {
 }
 
 // Inlined everywhere: most divisors are constants, whose reciprocal then folds.
-[[gnu::always_inline]] inline SoftExtended operator/(SoftExtended a, SoftExtended b) {
+HSV_EXTENDED_INLINE SoftExtended operator/(SoftExtended a, SoftExtended b) {
     const std::uint32_t ea = a.se_ & 0x7FFFu, eb = b.se_ & 0x7FFFu;
     if (detail::Ordinary(ea) && detail::Ordinary(eb)) {
         using detail::U128;

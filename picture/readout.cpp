@@ -1,10 +1,9 @@
 #include "picture/readout.h"
 
-#include <cstdio>
-
 #include "picture/words.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
+#include "text.h"  // private to the picture's model
 
 namespace picture {
 
@@ -23,9 +22,7 @@ std::string FaceName(render::Face face, Language language) {
 
 std::string ColourWords(colour::TColor c, Language language) {
     const int r = colour::RedOf(c), g = colour::GreenOf(c), b = colour::BlueOf(c);
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%06X", static_cast<unsigned>(r << 16 | g << 8 | b));
-    return Say(Word::ColourReadout, language, {std::to_string(r), std::to_string(g), std::to_string(b), hex});
+    return Say(Word::ColourReadout, language, {std::to_string(r), std::to_string(g), std::to_string(b), Hexadecimal(static_cast<std::uint32_t>(r << 16 | g << 8 | b), 6)});
 }
 
 std::string ReadoutAt(int x, int y, int imageHeight, std::int32_t frontFaceHue, Language language) {

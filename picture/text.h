@@ -3,6 +3,8 @@
 // Private to the picture's model: what it reads of text a user gives.
 
 #include <cctype>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace picture {
@@ -20,6 +22,13 @@ inline bool SameLetters(std::string_view typed, std::string_view name) {
     for (std::size_t k = 0; k < typed.size(); ++k)
         if (std::tolower(static_cast<unsigned char>(typed[k])) != name[k]) return false;
     return true;
+}
+
+// The number in capital hexadecimal digits, at least `digits` of them.
+inline std::string Hexadecimal(std::uint32_t number, int digits) {
+    std::string text;
+    for (; number != 0 || digits > 0; number >>= 4, --digits) text.insert(text.begin(), "0123456789ABCDEF"[number & 0xF]);
+    return text;
 }
 
 }  // namespace picture

@@ -1,6 +1,6 @@
 #include "picture/words.h"
 
-#include <cstdio>
+#include "extended/decimal.h"
 
 namespace picture {
 
@@ -21,21 +21,20 @@ std::string Say(Word word, Language language, std::initializer_list<std::string_
     return said;
 }
 
-// Correctly rounded, as the C library prints; the separator is the
-// language's, whatever the C library's locale makes it (a desktop program
-// runs in the user's).
+// Correctly rounded from the exact value, as C's "%.*f" writes it; the
+// separator is the language's.
 std::string Decimals(double value, int decimals, Language language) {
-    char text[64];
-    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    if (length <= 0 || length >= static_cast<int>(sizeof text)) return {};
-    std::string number(text, static_cast<std::size_t>(length));
-    if (decimals <= 0) return number;
-    // The whole part's sign and digits, then the separator, then the decimals.
-    std::size_t whole = number[0] == '-' ? 1 : 0;
-    while (whole < number.size() && number[whole] >= '0' && number[whole] <= '9') ++whole;
-    const std::size_t fraction = number.size() - static_cast<std::size_t>(decimals);
-    if (fraction < whole) return number;
-    return number.substr(0, whole) + (language == Language::Slovene ? "," : ".") + number.substr(fraction);
+    std::string number = extended::FixedDecimal(value, decimals);
+    const std::size_t point = number.find('.');
+    if (point != std::string::npos && language == Language::Slovene) number[point] = ',';
+    return number;
+}
+
+std::string Significant(double value, int digits, Language language) {
+    std::string number = extended::ExactDecimal(value, digits);
+    const std::size_t point = number.find('.');
+    if (point != std::string::npos && language == Language::Slovene) number[point] = ',';
+    return number;
 }
 
 std::string DegreesWords(long degrees, Language language) {

@@ -199,6 +199,9 @@ std::string Say(Word word, Language language, std::initializer_list<std::string_
 // A number with this many decimals as the language writes it: a decimal
 // point in English, a decimal comma in Slovene.
 std::string Decimals(double value, int decimals, Language language);
+// The value to `digits` significant digits (nearest, ties to even), without
+// trailing zeros: 0.0039, 0.5.
+std::string Significant(double value, int digits, Language language);
 
 // A whole number of degrees in words, in the form the language gives that
 // number: "1 degree", "30 degrees"; in Slovene "1 stopinja", "2 stopinji",

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "colour/hls.h"
@@ -328,11 +327,7 @@ std::string SaidBack(std::string_view text) {
     constexpr std::size_t kLongest = 60;
     std::string said;
     std::size_t characters = 0, k = 0;
-    const auto escaped = [](std::uint32_t code) {
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "\\u{%X}", static_cast<unsigned>(code));
-        return std::string(buffer);
-    };
+    const auto escaped = [](std::uint32_t code) { return "\\u{" + Hexadecimal(code, 1) + "}"; };
     while (k < text.size()) {
         if (characters == kLongest) return said + "\u2026";
         const auto lead = static_cast<unsigned char>(text[k]);

@@ -67,6 +67,44 @@ TEST(ExactDecimal, AgreesWithTheCLibrary) {
     }
 }
 
+TEST(FixedDecimal, RoundsTheExactValueAtTheLastPlace) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.125, 2, "0.12", "an exact tie rounds to the even digit"},
+        {0.375, 2, "0.38", "an exact tie rounds to the even digit"},
+        {2.675, 2, "2.67", "the double nearest 2.675 is 2.67499999999999982236431605997495353221893310546875"},
+        {0.89, 2, "0.89", "the double nearest 0.89 is a little above: rounds down to 0.89"},
+        {0.995, 2, "0.99", "the double nearest 0.995 is 0.99499999999999999555910790149937383830547332763671875"},
+        {9.996, 2, "10.00", "rounding up carries into a new whole digit"},
+        {0.0004, 2, "0.00", "below half of the last place"},
+        {0.006, 2, "0.01", "above half of the last place, where no digit was"},
+        {-0.001, 2, "-0.00", "a small negative keeps its sign, as C writes it"},
+        {0, 3, "0.000", "zero with its places"},
+        {255, 0, "255", "no places: no point"},
+        {2.5, 0, "2", "a tie to the even whole number"},
+        {1e22, 1, "10000000000000000000000.0", "a large whole number, exactly"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(extended::FixedDecimal(Extended(c.value), c.decimals), c.text) << c.why;
+}
+
+// The C library writes doubles correctly rounded: the same text for values
+// spread over many binades and every number of places the program uses.
+TEST(FixedDecimal, AgreesWithTheCLibrary) {
+    double x = 1.0 / 8100;
+    for (int k = 0; k < 3000; ++k, x *= -1.0137) {
+        for (const int decimals : {0, 1, 2, 4}) {
+            char text[400];
+            std::snprintf(text, sizeof text, "%.*f", decimals, x);
+            EXPECT_EQ(extended::FixedDecimal(Extended(x), decimals), text) << x << " " << decimals;
+        }
+    }
+}
+
 TEST(WorkedSteps, HsvShowsWhatTruncationActsOn) {
     struct Case {
         double hue, saturation, value;

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <optional>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <variant>
@@ -177,12 +176,7 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_view_cut_refusal(int solid, double azimuth,
     if (!ViewFrom(solid, azimuth, elevation, cut, section, view)) return Keep("");
     const std::optional<double> smallest = render::SmallestCutInView(view);
     if (!smallest) return Keep("");
-    char level[32];
-    std::snprintf(level, sizeof level, "%.2g", *smallest);
-    std::string written = level;
-    if (ThePage().language == picture::Language::Slovene)
-        for (char& c : written)
-            if (c == '.') c = ',';
+    const std::string written = picture::Significant(*smallest, 2, ThePage().language);
     return Keep(picture::Say(picture::Word::AddressCutLeavesNothing, ThePage().language, {picture::SaidBack(text ? text : ""), written}));
 }
 EMSCRIPTEN_KEEPALIVE const char* hsv_view_value_twice(const char* key) {
