@@ -187,6 +187,36 @@ enum class Word {
     AddressValueLeftAside,   // %1 the key, %2 the value, %3 why
     AddressValueTwice,       // %1 the key
     AddressCutLeavesNothing, // %1 the value, %2 the smallest cut that shows a pixel
+    ExerciseLocatePlan,      // %1 the colour as given
+    ExerciseLocateSide,      // %1 the colour, %2 the front face
+    ExerciseIdentifyPlan,    // %1, %2 the pixel
+    ExerciseIdentifySide,    // %1, %2 the pixel, %3 the front face
+    ExerciseConvertHsv,      // %1 the colour
+    ExerciseConvertHls,      // %1 the colour
+    ExercisePlaceRight,      // %1 colour, %2 %3 its pixel, %4 distance, %5 %6 the answer
+    ExercisePlaceWrong,      // as ExercisePlaceRight
+    ExerciseColourRight,     // %1 the pixel's colour, %2 the answer's, %3 the largest difference, %4 its channel
+    ExerciseColourWrong,     // as ExerciseColourRight
+    ExerciseNumbersRight,    // %1 the colour, %2 the model, %3 its coordinates, %4 the answer
+    ExerciseNumbersWrong,    // as ExerciseNumbersRight
+    ExerciseGreyAnyHue,
+    ExerciseHsvValues,       // %1 H, %2 S, %3 V
+    ExerciseHlsValues,       // %1 H, %2 L, %3 S
+    ExerciseNumbersHsv,
+    ExerciseNumbersHls,
+    ExerciseProgress,        // %1 the number, %2 how many
+    ExerciseSummary,         // %1 right, %2 how many
+    ExerciseUnknownKind,     // %1 the value
+    ExerciseBadCount,        // %1 the value
+    ExerciseBadSeed,         // %1 the value
+    ExerciseBadKinds,        // %1 the value
+    ExerciseBadDiagram,      // %1 the value
+    ExerciseBadFace,         // %1 the value
+    ExerciseBadModel,        // %1 the value
+    ExerciseBadPixel,        // %1 the value
+    ExerciseBadColour,       // %1 the value, %2 what is taken
+    ExerciseNotInPlan,       // %1 the colour
+    ExerciseNotInSide,       // %1 the colour
     Count
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "picture/exercises.h"
 #include "render/pixel_buffer.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
@@ -64,6 +65,21 @@ inline std::string SolidDigest(const render::SolidView& view) {
     return Digest(buffer);
 }
 
+// The sets of exercises some seeds give, each exercise by its link and its
+// colour: the same on every build.
+inline std::string ExercisesDigest(std::uint32_t seed) {
+    picture::ExerciseDraw draw;
+    draw.count = picture::kMostExercises;
+    draw.seed = seed;
+    Sha256 hash;
+    for (const picture::Exercise& exercise : picture::DrawExercises(draw)) {
+        const std::string line = picture::LinkOf(exercise) + " " + std::to_string(exercise.colour.r) + " " +
+                                 std::to_string(exercise.colour.g) + " " + std::to_string(exercise.colour.b) + "\n";
+        hash.Add(reinterpret_cast<const std::uint8_t*>(line.data()), line.size());
+    }
+    return hash.Hex();
+}
+
 // Every digest, one line each, as hsv_face_digests prints them.
 inline std::vector<std::string> AllDigests() {
     std::vector<std::string> lines;
@@ -76,6 +92,10 @@ inline std::vector<std::string> AllDigests() {
         const render::SolidView& v = named.view;
         std::snprintf(line, sizeof line, "solid %s %g %g cut %g section %g %s", named.name, v.azimuth, v.elevation,
                       v.cut.value_or(0), v.hueSection.value_or(-1), SolidDigest(v).c_str());
+        lines.push_back(line);
+    }
+    for (const std::uint32_t seed : {0u, 1u, 2u, 4294967295u}) {
+        std::snprintf(line, sizeof line, "exercises seed %u %s", static_cast<unsigned>(seed), ExercisesDigest(seed).c_str());
         lines.push_back(line);
     }
     return lines;
