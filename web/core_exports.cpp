@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "colour/colour.h"
+#include "page_language.h"
 #include "picture/descriptions.h"
 #include "picture/diagrams.h"
 #include "picture/colour_place.h"
@@ -93,6 +94,8 @@ bool SetSolidView(int solid, double azimuth, double elevation, double cut, doubl
 }
 
 }  // namespace
+
+picture::Language PageLanguage() { return ThePage().language; }
 
 extern "C" {
 

@@ -56,6 +56,8 @@
         core._free(pointer);
       }
     };
+    // The core's JSON, or its "!" and the sentence that says what is wrong.
+    const parsed = (said) => (said.startsWith("!") ? { problem: said.slice(1) } : JSON.parse(said));
     const width = core._hsv_width();
     const height = core._hsv_height();
     return {
@@ -150,6 +152,21 @@
         if (said.startsWith("!")) return { problem: said.slice(1) };
         return { steps: said.split("\n").filter(Boolean).map((line) => line.replace(/^\d+\. /, "")) };
       }),
+      // Exercises: the set the address's [key, value] pairs ask for
+      // ({ link, seed, exercises: [...] } or { problem }), and an answer
+      // to one checked ({ right, words, response, steps, mark } or { problem }).
+      exercises: (pairs, seedIfNone) => {
+        const clean = (value) => value.replaceAll(/[\x1e\x1f]/g, "\ufffd");
+        const joined = pairs.map(([key, value]) => `${clean(key)}\x1f${clean(value)}`).join("\x1e");
+        return parsed(withString(joined, (pointer) => (pointer ? text(core._hsv_exercises(pointer, seedIfNone >>> 0)) : "!")));
+      },
+      exercisePlace: (index, x, y) => parsed(text(core._hsv_exercise_place(index, x, y))),
+      exerciseColour: (index, answer) =>
+        parsed(withString(answer, (pointer) => (pointer ? text(core._hsv_exercise_colour(index, pointer)) : "!"))),
+      exerciseNumbers: (index, [first, second, third]) => parsed(withString(first, (a) => withString(second, (b) =>
+        withString(third, (c) => (a && b && c ? text(core._hsv_exercise_numbers(index, a, b, c)) : "!"))))),
+      exerciseProgress: (number, count) => text(core._hsv_exercise_words(0, number, count)),
+      exerciseSummary: (right, count) => text(core._hsv_exercise_words(1, right, count)),
       // What the diagrams show, paragraph by paragraph.
       explanation: () => {
         const paragraphs = [];

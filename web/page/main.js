@@ -9,6 +9,8 @@
   const $ = (id) => document.getElementById(id);
   const status = $("status");  // a polite live region of its own: what it says is announced
   const canvas = $("picture");
+  // Embedded in another page (&embed): the picture and what it is for, without the rest.
+  if (new URLSearchParams(location.search).has("embed")) document.documentElement.dataset.embed = "";
   const size = { width: canvas.width, height: canvas.height };
 
   let changeLanguage = () => {};  // once the core has started, the words it gives change too
@@ -35,13 +37,17 @@
     core.setLanguage(language.current());
     const announce = page.makeAnnouncer($("announcer"));
     let drawn = false;  // whether a Draw has painted the picture
+    const address = new URLSearchParams(location.search);
+    // While an exercise is on, the picture says where a pixel is, not what it is.
+    let exercising = page.asksForExercises(address);
+    const tells = () => drawn && !exercising;
 
     let solids = null;
     const steps = page.startSteps({ button: $("steps-toggle"), panel: $("steps"), subject: $("steps-subject"), list: $("steps-list"), core });
     const readout = page.makeReadout({
       box: $("readout"), drawing: $("drawing"), marks: $("marks"), width: core.width, height: core.height,
-      words: (pixel) => (drawn ? core.readout(pixel.x, pixel.y) : ""),
-      linked: (pixel) => [core.linkedMark(pixel.x, pixel.y)].filter(Boolean),
+      words: (pixel) => (tells() ? core.readout(pixel.x, pixel.y) : ""),
+      linked: (pixel) => (tells() ? [core.linkedMark(pixel.x, pixel.y)].filter(Boolean) : []),
       onShow: (pixel) => {
         solids?.point(pixel);
         steps.showPixel(pixel);
@@ -49,9 +55,10 @@
     });
     const probe = page.startProbe({
       picture: canvas, readout, home: { x: 120, y: 152 },  // the plan view's centre
-      say: (pixel) => core.probeReadout(pixel.x, pixel.y), announce,
+      say: (pixel) => say(pixel), announce,
     });
-    page.startPointer({ picture: canvas, readout, core, announce, probe });
+    const say = (pixel) => (exercising ? page.say("probeAt", pixel.x, pixel.y) : core.probeReadout(pixel.x, pixel.y));
+    page.startPointer({ picture: canvas, readout, say, announce, probe });
     const faces = page.makeFaces({ buttons: $("face-buttons"), indicators: $("indicators"), core, announce });
     solids = page.startSolids({
       toggle: $("solids-toggle"), panel: $("solids"), drawing: $("solid-drawing"), canvas: $("solid"), marks: $("solid-marks"),
@@ -93,6 +100,7 @@
       describe();
       faces.describe();
       find.redraw();
+      exercises?.relabel();
       solids.relabel();
       steps.refresh();
       fullScreen.relabel();
@@ -119,8 +127,7 @@
     // there to see.
     describe();
     let initial = 0;
-    const address = new URLSearchParams(location.search);
-    const asked = address.get("face");
+    const asked = exercising ? null : address.get("face");
     if (asked !== null) {
       const found = core.faceByCaption(asked);
       if (found >= 0) initial = found;
@@ -128,12 +135,29 @@
     }
     faces.choose(initial, false);
     // ?colour=FFA500 (or %23FFA500, or a name) opens with that colour found.
-    const colour = address.get("colour");
+    const colour = exercising ? null : address.get("colour");
     if (colour !== null && !find.fromAddress(colour)) {
       status.textContent = `${page.say("noColour", core.saidBack(colour))} ${status.textContent}`.trim();
     }
     $("draw").disabled = false;
-    if (["face", "colour", "draw"].some((key) => address.has(key))) draw();
+    if (!exercising && ["face", "colour", "draw"].some((key) => address.has(key))) draw();
+    // An exercise or a set in the address: the exercise panel instead of Find a colour.
+    let exercises = null;
+    if (exercising) {
+      exercises = page.startExercises({
+        address, core, picture: canvas, readout, probe, faces, draw, announce, status,
+        elements: {
+          section: $("exercise"), progress: $("exercise-progress"), task: $("exercise-task"), swatch: $("exercise-swatch"),
+          colourForm: $("exercise-colour-form"), colour: $("exercise-colour"), numbersForm: $("exercise-numbers-form"),
+          numbers: [$("exercise-first"), $("exercise-second"), $("exercise-third")],
+          numberNames: [$("exercise-first-name"), $("exercise-second-name"), $("exercise-third-name")],
+          checks: [...document.querySelectorAll("#exercise button[type=submit]")],
+          feedback: $("exercise-feedback"), steps: $("exercise-steps"), summary: $("exercise-summary"),
+          next: $("exercise-next"), again: $("exercise-again"), newSet: $("exercise-new"),
+        },
+      });
+      exercising = exercises.active();
+    }
     page.startOffline({ line: $("update"), reload: $("reload") });
     performance.mark("hsv-ready");  // when the page took input, for anyone timing it
     document.documentElement.dataset.ready = "true";

@@ -6,7 +6,7 @@
 // zooms, selects nor opens a menu (touch-action and the style sheet).
 "use strict";
 (function (page) {
-  page.startPointer = function startPointer({ picture, readout, core, announce, probe }) {
+  page.startPointer = function startPointer({ picture, readout, say, announce, probe }) {
     let finger = null;       // the touch or pen pointer being followed
     let touched = null;      // the pixel its readout is for
     let lastType = "mouse";
@@ -22,7 +22,7 @@
       if (!pixel) return;
       if (touched && pixel.x === touched.x && pixel.y === touched.y) return;
       touched = pixel;
-      if (readout.show(pixel, pointOf(event), "finger", { ring: true })) announce(core.probeReadout(pixel.x, pixel.y));
+      if (readout.show(pixel, pointOf(event), "finger", { ring: true })) announce(say(pixel));
     }
 
     function release() {

@@ -42,6 +42,8 @@
       // blur event, and the probe must not hold the readout from the mouse.
       out: () => probe !== null && document.activeElement === picture,
       stop: () => { probe = null; },
+      // Where the probe is while it is out, else null.
+      at: () => (probe !== null && document.activeElement === picture ? probe : null),
       // After a new zoom: the box and ring stand by the probe's pixel again.
       replace: () => { if (probe) readout.show(probe, readout.pointOf(probe), "beside", { ring: true }); },
     };

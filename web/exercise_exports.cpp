@@ -1,0 +1,159 @@
+// The page's exercises: the set its address asks for, and each answer
+// checked, by the core's own rules and words. What comes back is JSON for
+// the page to show, or "!" and the sentence that says what is wrong.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page_language.h"
+#include "picture/exercises.h"
+#include "picture/faces.h"
+
+namespace {
+
+struct Exercises {
+    std::vector<picture::Exercise> set;
+    std::string text;  // what the last call returned
+};
+
+Exercises& TheExercises() {
+    static Exercises exercises;
+    return exercises;
+}
+
+const char* Keep(std::string text) {
+    TheExercises().text = std::move(text);
+    return TheExercises().text.c_str();
+}
+
+std::string Json(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (byte < 0x20) {
+            static const char kDigits[] = "0123456789abcdef";
+            quoted += "\\u00";
+            quoted += kDigits[byte >> 4];
+            quoted += kDigits[byte & 0xF];
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string JsonList(const std::vector<std::string>& items) {
+    std::string list = "[";
+    for (const std::string& item : items) list += (list.size() > 1 ? "," : "") + Json(item);
+    return list + "]";
+}
+
+int FaceIndex(std::int32_t hue) {
+    for (std::size_t k = 0; k < picture::kFaceChoices.size(); ++k)
+        if (picture::kFaceChoices[k].hue == hue) return static_cast<int>(k);
+    return 0;
+}
+
+std::string Hex(picture::Rgb c) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    std::string hex = "#";
+    for (const int channel : {c.r, c.g, c.b}) {
+        hex += kDigits[channel >> 4];
+        hex += kDigits[channel & 0xF];
+    }
+    return hex;
+}
+
+// The page's pairs: "key\x1Fvalue", joined by "\x1E".
+picture::Pairs PairsOf(std::string_view text) {
+    picture::Pairs pairs;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\x1E');
+        const std::string_view pair = text.substr(0, end);
+        const std::size_t unit = pair.find('\x1F');
+        if (unit != std::string_view::npos) pairs.emplace_back(std::string(pair.substr(0, unit)), std::string(pair.substr(unit + 1)));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return pairs;
+}
+
+std::string FeedbackJson(const picture::Feedback& feedback) {
+    std::string json = "{\"right\":" + std::string(feedback.right ? "true" : "false") + ",\"words\":" + Json(feedback.words) +
+                       ",\"response\":" + Json(feedback.response) + ",\"steps\":" + JsonList(feedback.steps);
+    if (feedback.mark) json += ",\"mark\":{\"x\":" + std::to_string((*feedback.mark)[0]) + ",\"y\":" + std::to_string((*feedback.mark)[1]) + "}";
+    return json + "}";
+}
+
+const picture::Exercise* At(int index) {
+    const auto& set = TheExercises().set;
+    return index >= 0 && index < static_cast<int>(set.size()) ? &set[static_cast<std::size_t>(index)] : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The exercises the address's pairs ask for (seedIfNone where a set names
+// no seed): {"link", "exercises": [{kind, diagram, face, colour, typed,
+// task, link, mark?}]}, the set's link only for a set; "!" and the
+// sentence on a mistake.
+EMSCRIPTEN_KEEPALIVE const char* hsv_exercises(const char* pairs, std::uint32_t seedIfNone) {
+    const picture::Language language = PageLanguage();
+    const auto asked = picture::ExercisesAsked(PairsOf(pairs ? pairs : ""), seedIfNone, language);
+    if (const auto* mistake = std::get_if<std::string>(&asked)) return Keep("!" + *mistake);
+    const auto& set = std::get<picture::ExerciseSet>(asked);
+    TheExercises().set = set.exercises;
+    std::string json = "{\"link\":" + Json(set.drawn ? picture::LinkOf(*set.drawn) : "");
+    if (set.drawn) json += ",\"seed\":" + std::to_string(set.drawn->seed);
+    json += ",\"exercises\":[";
+    for (std::size_t k = 0; k < set.exercises.size(); ++k) {
+        const picture::Exercise& e = set.exercises[k];
+        const char* kind = e.kind == picture::ExerciseKind::Locate ? "locate" : e.kind == picture::ExerciseKind::Identify ? "identify" : "convert";
+        json += std::string(k ? "," : "") + "{\"kind\":\"" + kind + "\",\"diagram\":\"" +
+                (e.diagram == picture::ExerciseDiagram::Plan ? "plan" : "side") + "\",\"face\":" + std::to_string(FaceIndex(e.faceHue)) +
+                ",\"to\":\"" + (e.to == picture::ExerciseModel::Hsv ? "hsv" : "hls") + "\",\"colour\":\"" + Hex(e.colour) +
+                "\",\"typed\":" + Json(e.typed) + ",\"task\":" + Json(picture::TaskWords(e, language)) + ",\"link\":" +
+                Json(picture::LinkOf(e));
+        // The pixel asked about is marked from the start; a place to find is not given away.
+        if (e.kind == picture::ExerciseKind::Identify)
+            json += ",\"mark\":{\"x\":" + std::to_string(e.x) + ",\"y\":" + std::to_string(e.y) + "}";
+        json += "}";
+    }
+    return Keep(json + "]}");
+}
+
+// An answer to the exercise at index: a place on the picture, a colour as
+// Find a colour takes it, or three numbers in the model's order.
+EMSCRIPTEN_KEEPALIVE const char* hsv_exercise_place(int index, int x, int y) {
+    const picture::Exercise* exercise = At(index);
+    if (!exercise) return Keep("!");
+    return Keep(FeedbackJson(picture::CheckPlace(*exercise, x, y, PageLanguage())));
+}
+EMSCRIPTEN_KEEPALIVE const char* hsv_exercise_colour(int index, const char* answer) {
+    const picture::Exercise* exercise = At(index);
+    if (!exercise) return Keep("!");
+    const auto checked = picture::CheckColour(*exercise, answer ? answer : "", PageLanguage());
+    if (const auto* mistake = std::get_if<std::string>(&checked)) return Keep("!" + *mistake);
+    return Keep(FeedbackJson(std::get<picture::Feedback>(checked)));
+}
+EMSCRIPTEN_KEEPALIVE const char* hsv_exercise_numbers(int index, const char* first, const char* second, const char* third) {
+    const picture::Exercise* exercise = At(index);
+    if (!exercise) return Keep("!");
+    const auto checked = picture::CheckNumbers(*exercise, {first ? first : "", second ? second : "", third ? third : ""}, PageLanguage());
+    if (const auto* mistake = std::get_if<std::string>(&checked)) return Keep("!" + *mistake);
+    return Keep(FeedbackJson(std::get<picture::Feedback>(checked)));
+}
+
+// "Exercise N of M" (which 0) or "R of M right." (which 1).
+EMSCRIPTEN_KEEPALIVE const char* hsv_exercise_words(int which, int a, int b) {
+    return Keep(which == 0 ? picture::ProgressWords(a, b, PageLanguage()) : picture::SummaryWords(a, b, PageLanguage()));
+}
+
+}  // extern "C"
