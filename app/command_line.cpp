@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,7 @@ std::optional<QString> ArgumentMistake(const QStringList& arguments, const QList
         if (option->valueName().isEmpty() || argument.contains('=')) continue;
         if (k + 1 == arguments.size() || isOption(arguments[k + 1])) {
             if (canonical == "export") return translations::Translated("CommandLine", "--export needs a file name.");
+            if (canonical == "worksheet") return translations::Translated("CommandLine", "--worksheet needs a file name.");
             return translations::Translated("CommandLine", "--%1 needs a value.").arg(canonical);
         }
         ++k;  // the value, which may begin with a dash (a negative number, or - for standard output)
@@ -99,10 +101,16 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption sectionOption("hue-section", "", "H");
     const QCommandLineOption colourOption("colour", "", "COLOUR");
     const QCommandLineOption explainOption("explain", "", "WHAT");
+    const QCommandLineOption worksheetOption("worksheet", "", "FILE");
+    const QCommandLineOption seedOption("seed", "", "S");
+    const QCommandLineOption countOption("count", "", "N");
+    const QCommandLineOption kindsOption("kinds", "", "KINDS");
+    const QCommandLineOption inOption("in", "", "DIAGRAMS");
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
     const QList<QCommandLineOption> options{exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption,
-                                            cutOption, sectionOption, colourOption, explainOption, helpOption, versionOption};
+                                            cutOption, sectionOption, colourOption, explainOption, worksheetOption, seedOption,
+                                            countOption, kindsOption, inOption, helpOption, versionOption};
     parser.addOptions(options);
     if (const std::optional<QString> mistake = ArgumentMistake(arguments, options)) return *mistake;
     if (!parser.parse(arguments)) {
@@ -123,6 +131,62 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         return command;
     }
     const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
+    if (parser.isSet(worksheetOption)) {
+        for (const QCommandLineOption* option : {&exportOption, &explainOption, &faceOption, &scaleOption, &solidOption, &azimuthOption,
+                                                 &elevationOption, &cutOption, &sectionOption, &colourOption})
+            if (parser.isSet(*option))
+                return translations::Translated("CommandLine", "--worksheet takes --seed, --count, --kinds, --in and --paper beside it, not --%1.")
+                    .arg(option->names().constFirst());
+        command.action = CommandLine::Action::Worksheet;
+        command.file = parser.value(worksheetOption);
+        if (command.file.isEmpty()) return translations::Translated("CommandLine", "--worksheet needs a file name.");
+        if (NameTooLong(command.file))
+            return translations::Translated("CommandLine", "The file name '%1' is too long: a name takes at most 255 bytes, and a path 4095.")
+                .arg(Said(command.file));
+        if (!IsHandoutName(command.file))
+            return translations::Translated("CommandLine", "A worksheet is a PDF: the name must end in .pdf, not '%1'.").arg(Said(command.file));
+        command.format = "PDF";
+        picture::ExerciseDraw& draw = command.exercises;
+        if (parser.isSet(countOption)) {
+            const std::optional<int> count = picture::CountFrom(parser.value(countOption).toStdString());
+            if (!count)
+                return translations::Translated("CommandLine", "--count takes a whole number from 1 to %1, not '%2'.")
+                    .arg(picture::kMostExercises)
+                    .arg(Said(parser.value(countOption)));
+            draw.count = *count;
+        }
+        // Without a seed, one at random; the sheet says it, with the page's link to the same set.
+        draw.seed = QRandomGenerator::system()->generate();
+        if (parser.isSet(seedOption)) {
+            const std::optional<std::uint32_t> seed = picture::SeedFrom(parser.value(seedOption).toStdString());
+            if (!seed)
+                return translations::Translated("CommandLine", "--seed takes a whole number from 0 to 4294967295, not '%1'.")
+                    .arg(Said(parser.value(seedOption)));
+            draw.seed = *seed;
+        }
+        if (parser.isSet(kindsOption)) {
+            auto kinds = picture::KindsFrom(parser.value(kindsOption).toStdString());
+            if (!kinds)
+                return translations::Translated("CommandLine", "--kinds takes a list of locate, identify and convert, not '%1'.")
+                    .arg(Said(parser.value(kindsOption)));
+            draw.kinds = std::move(*kinds);
+        }
+        if (parser.isSet(inOption)) {
+            auto diagrams = picture::DiagramsFrom(parser.value(inOption).toStdString());
+            if (!diagrams)
+                return translations::Translated("CommandLine", "--in takes plan, side or plan,side, not '%1'.").arg(Said(parser.value(inOption)));
+            draw.diagrams = std::move(*diagrams);
+        }
+        if (parser.isSet(paperOption)) {
+            const std::optional<QPageSize::PageSizeId> paper = PaperFrom(parser.value(paperOption));
+            if (!paper) return translations::Translated("CommandLine", "Unknown paper '%1' (a4 or letter).").arg(Said(parser.value(paperOption)));
+            command.paper = *paper;
+        }
+        return command;
+    }
+    for (const QCommandLineOption* option : {&seedOption, &countOption, &kindsOption, &inOption})
+        if (parser.isSet(*option))
+            return translations::Translated("CommandLine", "--%1 belongs to a --worksheet.").arg(option->names().constFirst());
     if (parser.isSet(explainOption)) {
         for (const QCommandLineOption* option : {&exportOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
                                                  &elevationOption, &cutOption, &sectionOption, &colourOption})
@@ -226,6 +290,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
 QString Usage() {
     return translations::Translated("CommandLine", "Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]]\n"
                    "       hsv --explain WHAT [--face FACE]\n"
+                   "       hsv --worksheet FILE.pdf [--seed S] [--count N] [--kinds KINDS] [--in DIAGRAMS] [--paper PAPER]\n"
                    "\n"
                    "Draws the HSV hexcone seen from above and the HLS double hexcone seen\n"
                    "from beside it. Without options, opens the window.\n"
@@ -249,6 +314,12 @@ QString Usage() {
                    "                 \"hsv H S V\" or \"hls H L S\" (a conversion), \"pixel X Y\"\n"
                    "                 (a pixel of the picture, with --face for the side\n"
                    "                 view), or a colour as --colour takes it\n"
+                   "  --worksheet FILE.pdf\n"
+                   "                 write a worksheet of exercises with its answer key and\n"
+                   "                 exit: --count of them (1 to 40, default 5), drawn from\n"
+                   "                 --seed (a whole number; the page's ?exercises=N&seed=S\n"
+                   "                 gives the same), of --kinds (locate, identify, convert,\n"
+                   "                 comma-separated) on the diagrams --in (plan, side)\n"
                    "  -h, --help     print this help and exit\n"
                    "  -v, --version  print the version and exit\n"
                    "\n"

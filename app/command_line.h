@@ -9,13 +9,14 @@
 #include <variant>
 
 #include "picture/colour_names.h"
+#include "picture/exercises.h"
 #include "picture/faces.h"
 #include "picture/worked_steps.h"
 #include "render/solid.h"
 
 // What the program was asked to do.
 struct CommandLine {
-    enum class Action { Run, Export, Explain, Help, Version };
+    enum class Action { Run, Export, Explain, Worksheet, Help, Version };
     Action action = Action::Run;
     // For Export:
     QString file;                                                  // "-" is standard output
@@ -28,6 +29,8 @@ struct CommandLine {
     QString colourAsTyped;
     // For Explain (with face too):
     std::optional<picture::ExplainRequest> explain;
+    // For Worksheet (with file and paper too): how many, the seed, the kinds and diagrams.
+    picture::ExerciseDraw exercises;
 };
 
 // The view of a solid that --solid gives without the other view options:

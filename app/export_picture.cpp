@@ -21,22 +21,7 @@
 #include "ui/picture_file.h"
 #include "ui/solid_picture.h"
 
-namespace {
-
-QtMessageHandler gQtsOwn = nullptr;
-
-// A run from the command line needs no session: Qt's note that the
-// session's runtime folder is not set says nothing about what was asked.
-void WithoutSessionNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
-    if (gQtsOwn != nullptr) return gQtsOwn(type, context, message);
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-}  // namespace
-
 int ExportPicture(const CommandLine& command) {
-    gQtsOwn = qInstallMessageHandler(WithoutSessionNotes);
     const bool toOutput = command.file == "-";
     if (toOutput && ::fcntl(STDOUT_FILENO, F_GETFD) == -1) {
         std::fprintf(stderr, "hsv: %s\n", qPrintable(translations::Translated("ExportPicture", "cannot write to standard output: it is closed")));

@@ -1,4 +1,5 @@
 #include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <csignal>
@@ -9,10 +10,25 @@
 #include "app/command_line.h"
 #include "app/explain.h"
 #include "app/export_picture.h"
+#include "app/worksheet.h"
 #include "extended/precision.h"
 #include "gui/t_application.h"
 #include "gui/translations.h"
 #include "ui/hsv_form.h"
+
+namespace {
+
+QtMessageHandler gQtsOwn = nullptr;
+
+// A run from the command line needs no session: Qt's note that the
+// session's runtime folder is not set says nothing about what was asked.
+void WithoutSessionNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    if (gQtsOwn != nullptr) return gQtsOwn(type, context, message);
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Past a file size limit a write fails with EFBIG, which is reported,
@@ -47,6 +63,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CommandLine& command = std::get<CommandLine>(parsed);
+    if (command.action != CommandLine::Action::Run) gQtsOwn = qInstallMessageHandler(WithoutSessionNotes);
     switch (command.action) {
     case CommandLine::Action::Help:
         std::fputs(qPrintable(Usage()), stdout);
@@ -58,6 +75,8 @@ int main(int argc, char** argv) {
         return ExportPicture(command);
     case CommandLine::Action::Explain:
         return ExplainSteps(command);
+    case CommandLine::Action::Worksheet:
+        return WriteWorksheet(command);
     case CommandLine::Action::Run:
         break;
     }

@@ -359,19 +359,58 @@ std::string LinkOf(const ExerciseDraw& draw) {
     return link;
 }
 
-std::string TaskWords(const Exercise& exercise, Language language) {
+std::string TaskWords(const Exercise& exercise, Language language, bool onPaper) {
     const std::string typed = SaidBack(exercise.typed);
+    const bool plan = exercise.diagram == ExerciseDiagram::Plan;
     switch (exercise.kind) {
     case ExerciseKind::Locate:
-        if (exercise.diagram == ExerciseDiagram::Plan) return Say(Word::ExerciseLocatePlan, language, {typed});
+        if (onPaper)
+            return Say(plan ? Word::ExerciseLocatePlanOnPaper : Word::ExerciseLocateSideOnPaper, language,
+                       {typed, CaptionOf(exercise.faceHue)});
+        if (plan) return Say(Word::ExerciseLocatePlan, language, {typed});
         return Say(Word::ExerciseLocateSide, language, {typed, CaptionOf(exercise.faceHue)});
     case ExerciseKind::Identify: {
         const std::string x = std::to_string(exercise.x), y = std::to_string(exercise.y);
-        if (exercise.diagram == ExerciseDiagram::Plan) return Say(Word::ExerciseIdentifyPlan, language, {x, y});
+        if (onPaper)
+            return Say(plan ? Word::ExerciseIdentifyPlanOnPaper : Word::ExerciseIdentifySideOnPaper, language,
+                       {x, y, CaptionOf(exercise.faceHue)});
+        if (plan) return Say(Word::ExerciseIdentifyPlan, language, {x, y});
         return Say(Word::ExerciseIdentifySide, language, {x, y, CaptionOf(exercise.faceHue)});
     }
     case ExerciseKind::Convert:
         return Say(exercise.to == ExerciseModel::Hsv ? Word::ExerciseConvertHsv : Word::ExerciseConvertHls, language, {typed});
+    }
+    return {};
+}
+
+std::string AnswerWords(const Exercise& exercise, Language language) {
+    switch (exercise.kind) {
+    case ExerciseKind::Locate:
+        return Say(Word::ExerciseKeyPlace, language, {std::to_string(exercise.x), std::to_string(exercise.y)});
+    case ExerciseKind::Identify:
+        return ColourWords(TColorOf(exercise.colour), language);
+    case ExerciseKind::Convert: {
+        const Rgb c = exercise.colour;
+        if (exercise.to == ExerciseModel::Hsv) {
+            const colour::HsvCoordinates hsv = colour::RgbToHsv(c.r, c.g, c.b);
+            return "HSV: " + Coordinates(ExerciseModel::Hsv, hsv.hue, hsv.saturation, hsv.value, language);
+        }
+        const colour::HlsCoordinates hls = colour::RgbToHls(c.r, c.g, c.b);
+        return "HLS: " + Coordinates(ExerciseModel::Hls, hls.hue, hls.lightness, hls.saturation, language);
+    }
+    }
+    return {};
+}
+
+std::vector<std::string> AnswerSteps(const Exercise& exercise, Language language) {
+    switch (exercise.kind) {
+    case ExerciseKind::Locate:
+        if (exercise.diagram == ExerciseDiagram::Plan) return {PlanPlaceWords(PlaceInPlanView(exercise.colour, kImageHeight), language)};
+        return {SidePlaceWords(PlaceInSideView(exercise.colour, exercise.faceHue), language)};
+    case ExerciseKind::Identify:
+        return PixelSteps(exercise.x, exercise.y, kImageHeight, exercise.faceHue, language);
+    case ExerciseKind::Convert:
+        return ColourSteps(exercise.colour, exercise.typed, kImageHeight, kFaceChoices[0].hue, language);
     }
     return {};
 }

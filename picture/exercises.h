@@ -82,8 +82,14 @@ std::string LinkOf(const Exercise& exercise);
 // A set's link ("exercises=N&seed=S..."), which gives the same set.
 std::string LinkOf(const ExerciseDraw& draw);
 
-// The task in words, and how it is answered.
-std::string TaskWords(const Exercise& exercise, Language language);
+// The task in words, and how it is answered: on the screen, or on paper
+// (marked on the picture, written on the lines).
+std::string TaskWords(const Exercise& exercise, Language language, bool onPaper = false);
+// The answer key's line for it ("Pixel (177, 152)", the colour, the
+// coordinates) and what works it out (Find a colour's words for a place,
+// the steps for a colour).
+std::string AnswerWords(const Exercise& exercise, Language language);
+std::vector<std::string> AnswerSteps(const Exercise& exercise, Language language);
 // "Exercise 2 of 5"; "4 of 5 right."
 std::string ProgressWords(int number, int count, Language language);
 std::string SummaryWords(int right, int count, Language language);

@@ -217,6 +217,15 @@ enum class Word {
     ExerciseBadColour,       // %1 the value, %2 what is taken
     ExerciseNotInPlan,       // %1 the colour
     ExerciseNotInSide,       // %1 the colour
+    ExerciseLocatePlanOnPaper,// %1 the colour
+    ExerciseLocateSideOnPaper,// %1 the colour, %2 the front face
+    ExerciseIdentifyPlanOnPaper,// %1, %2 the pixel
+    ExerciseIdentifySideOnPaper,// %1, %2 the pixel, %3 the front face
+    ExerciseKeyPlace,        // %1, %2 the pixel
+    WorksheetTitle,
+    WorksheetOnThePage,      // %1 the set's link
+    WorksheetAnswer,
+    WorksheetKey,
     Count
 };
 

@@ -41,6 +41,8 @@ endif()
 add_test(NAME command_line
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/command_line_test.sh $<TARGET_FILE:hsv> $<TARGET_FILE:hsv_screen_check>
             ${lowered_precision})
+# The worksheet: its mistakes, its text, its pictures and its seed.
+add_test(NAME worksheet COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/e2e/worksheet_test.sh $<TARGET_FILE:hsv>)
 
 # What a screen reader reads over the AT-SPI bus, the readout under the real
 # pointer, Copy through the X clipboard, and Save As through its dialog.

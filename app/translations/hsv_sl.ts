@@ -87,8 +87,61 @@
         <translation>--explain sprejme poleg sebe le --face, ne --%1.</translation>
     </message>
     <message>
+        <source>Unknown option &apos;%1&apos;: did you mean &apos;--%2&apos;?</source>
+        <translation>Neznana možnost „%1“: ste mislili „--%2“?</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice.</source>
+        <translation>--%1 je podana dvakrat.</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value.</source>
+        <translation>--%1 potrebuje vrednost.</translation>
+    </message>
+    <message>
+        <source>The file name &apos;%1&apos; is too long: a name takes at most 255 bytes, and a path 4095.</source>
+        <translation>Ime datoteke „%1“ je predolgo: ime ima lahko največ 255 bajtov, pot pa 4095.</translation>
+    </message>
+    <message>
+        <source>--cut %1 leaves nothing of this view in sight: the smallest cut that leaves a pixel of it is %2.</source>
+        <translation>--cut %1 od tega pogleda ne pusti vidnega ničesar: najmanjši rez, ki pusti vsaj en piksel, je %2.</translation>
+    </message>
+    <message>
+        <source>--worksheet needs a file name.</source>
+        <translation>--worksheet potrebuje ime datoteke.</translation>
+    </message>
+    <message>
+        <source>--worksheet takes --seed, --count, --kinds, --in and --paper beside it, not --%1.</source>
+        <translation>--worksheet sprejme ob sebi --seed, --count, --kinds, --in in --paper, ne pa --%1.</translation>
+    </message>
+    <message>
+        <source>A worksheet is a PDF: the name must end in .pdf, not &apos;%1&apos;.</source>
+        <translation>Delovni list je PDF: ime se mora končati s .pdf, ne pa „%1“.</translation>
+    </message>
+    <message>
+        <source>--count takes a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>--count sprejme celo število od 1 do %1, ne pa „%2“.</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0 to 4294967295, not &apos;%1&apos;.</source>
+        <translation>--seed sprejme celo število od 0 do 4294967295, ne pa „%1“.</translation>
+    </message>
+    <message>
+        <source>--kinds takes a list of locate, identify and convert, not &apos;%1&apos;.</source>
+        <translation>--kinds sprejme seznam vrednosti locate, identify in convert, ne pa „%1“.</translation>
+    </message>
+    <message>
+        <source>--in takes plan, side or plan,side, not &apos;%1&apos;.</source>
+        <translation>--in sprejme plan, side ali plan,side, ne pa „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 belongs to a --worksheet.</source>
+        <translation>--%1 spada k možnosti --worksheet.</translation>
+    </message>
+    <message>
         <source>Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]]
        hsv --explain WHAT [--face FACE]
+       hsv --worksheet FILE.pdf [--seed S] [--count N] [--kinds KINDS] [--in DIAGRAMS] [--paper PAPER]
 
 Draws the HSV hexcone seen from above and the HLS double hexcone seen
 from beside it. Without options, opens the window.
@@ -112,6 +165,12 @@ Options:
                  &quot;hsv H S V&quot; or &quot;hls H L S&quot; (a conversion), &quot;pixel X Y&quot;
                  (a pixel of the picture, with --face for the side
                  view), or a colour as --colour takes it
+  --worksheet FILE.pdf
+                 write a worksheet of exercises with its answer key and
+                 exit: --count of them (1 to 40, default 5), drawn from
+                 --seed (a whole number; the page&apos;s ?exercises=N&amp;seed=S
+                 gives the same), of --kinds (locate, identify, convert,
+                 comma-separated) on the diagrams --in (plan, side)
   -h, --help     print this help and exit
   -v, --version  print the version and exit
 
@@ -127,6 +186,7 @@ The view of a solid (VIEW):
 </source>
         <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]]
        hsv --explain KAJ [--face PLOSKEV]
+       hsv --worksheet DATOTEKA.pdf [--seed S] [--count N] [--kinds VRSTE] [--in DIAGRAMA] [--paper VELIKOST]
 
 Nariše šeststrano piramido HSV od zgoraj in dvojno šeststrano piramido
 HLS s strani. Brez možnosti odpre okno.
@@ -152,6 +212,13 @@ Možnosti:
                      konča: &quot;hsv H S V&quot; ali &quot;hls H L S&quot; (pretvorba),
                      &quot;pixel X Y&quot; (piksel slike, z --face za stranski
                      ris) ali barva, kot jo sprejme --colour
+  --worksheet DATOTEKA.pdf
+                     zapiše delovni list z nalogami in rešitvami ter
+                     konča: --count nalog (1 do 40, privzeto 5), izbranih
+                     s --seed (celo število; ?exercises=N&amp;seed=S na spletni
+                     strani da iste), vrst --kinds (locate, identify,
+                     convert, ločene z vejicami) na diagramih --in (plan,
+                     side)
   -h, --help         izpiše to pomoč in konča
   -v, --version      izpiše različico in konča
 
@@ -165,26 +232,6 @@ Pogled na telo (POGLED):
   --hue-section H    odreže polovico med odtenkoma H + 180 in H + 360,
                      da prerez pokaže odtenka H in H + 180
 </translation>
-    </message>
-    <message>
-        <source>Unknown option &apos;%1&apos;: did you mean &apos;--%2&apos;?</source>
-        <translation>Neznana možnost „%1“: ste mislili „--%2“?</translation>
-    </message>
-    <message>
-        <source>--%1 is given twice.</source>
-        <translation>--%1 je podana dvakrat.</translation>
-    </message>
-    <message>
-        <source>--%1 needs a value.</source>
-        <translation>--%1 potrebuje vrednost.</translation>
-    </message>
-    <message>
-        <source>The file name &apos;%1&apos; is too long: a name takes at most 255 bytes, and a path 4095.</source>
-        <translation>Ime datoteke „%1“ je predolgo: ime ima lahko največ 255 bajtov, pot pa 4095.</translation>
-    </message>
-    <message>
-        <source>--cut %1 leaves nothing of this view in sight: the smallest cut that leaves a pixel of it is %2.</source>
-        <translation>--cut %1 od tega pogleda ne pusti vidnega ničesar: najmanjši rez, ki pusti vsaj en piksel, je %2.</translation>
     </message>
 </context>
 <context>
@@ -492,6 +539,17 @@ Pogled na telo (POGLED):
     <message>
         <source>The colour %1</source>
         <translation>Barva %1</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>the pages could not be made</source>
+        <translation>strani ni bilo mogoče izdelati</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 ni mogoče zapisati: %2</translation>
     </message>
 </context>
 </TS>

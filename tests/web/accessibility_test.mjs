@@ -83,6 +83,26 @@ try {
         await page.waitForSelector("#window.full-screen", { timeout: 5000 });
         await audit(page, `${what}, full screen`);
       }
+      // An exercise of each kind open, then answered (the feedback, the steps, the summary).
+      for (const exercise of ["exercise=locate&colour=%23FF8080&in=plan", "exercise=identify&at=400,141",
+                              "exercise=convert&colour=%23FF8000&to=hls"]) {
+        await page.goto(`${pageUrl}?${exercise}&lang=${language}`);
+        await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+        await page.evaluate(axeSource);
+        await audit(page, `${what}, ${exercise}`);
+        await page.evaluate(() => {
+          const form = [...document.querySelectorAll("#exercise form")].find((f) => !f.hidden);
+          if (form) {
+            form.querySelectorAll("input").forEach((input) => { input.value = input.id === "exercise-colour" ? "white" : "0"; });
+            form.requestSubmit();
+          } else {
+            const area = document.getElementById("picture").getBoundingClientRect();
+            document.getElementById("picture").dispatchEvent(new MouseEvent("click", { bubbles: true, clientX: area.left + 10, clientY: area.top + 10 }));
+          }
+        });
+        await page.waitForFunction(() => document.getElementById("exercise-feedback").textContent !== "");
+        await audit(page, `${what}, ${exercise}, answered`);
+      }
       await page.close();
     }
 } finally {

@@ -106,12 +106,13 @@ async function puppeteerEngine(name, browser, page, close) {
 }
 
 // Chromium at a real device pixel ratio.
-// language: the browser's language, as its user sets it.
-export async function launchChromium({ ratio = 1, width, height, language }) {
+// language: the browser's language, as its user sets it; phone: a touch
+// screen and a phone's viewport, as the devices' emulation gives them.
+export async function launchChromium({ ratio = 1, width, height, language, phone = false }) {
   const { browser, close } = await startChromium([`--force-device-scale-factor=${ratio}`,
                                                   ...(language ? [`--accept-lang=${language}`] : [])]);
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport(phone ? { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true } : { width, height });
   return puppeteerEngine("Chromium", browser, page, close);
 }
 

@@ -19,6 +19,7 @@ import {
 } from "./browser.mjs";
 import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor, wholePointOf } from "./engines.mjs";
 import { checkLanguages } from "./languages.mjs";
+import { checkExercises } from "./exercises.mjs";
 import { checkSteps } from "./steps.mjs";
 
 const [which, site, referenceDir, hsv] = process.argv.slice(2);
@@ -353,6 +354,8 @@ for (const run of runs) {
     }
     // --- How is it computed: the pointer, the probe, a finger, a colour found.
     if (run.everything || run.touch) await checkSteps(engine, where, pageUrl, words, { finger: run.touch, query: "&lang=en" });
+    // --- Exercises: each kind by mouse, keys and (with touch) a finger; a set to its summary.
+    if (run.everything || run.touch) await checkExercises(engine, where, pageUrl, { finger: run.touch, query: "&lang=en" });
     if (engine.errors) check(engine.errors.length === 0, `${where}: no error from the page`, engine.errors.join("; "));
   } catch (error) {
     check(false, `${where}: the run completes`, error.stack);

@@ -186,17 +186,20 @@
     // The host's frame follows the page's height: LTI's message and H5P's resizer.
     if (embedded) {
       let prepared = false;
-      addEventListener("message", (event) => {
-        if (event.source !== window.parent || event.data?.context !== "h5p") return;
-        if (event.data.action === "hello") prepared = true;
-        if (event.data.action === "resizePrepared") post({ context: "h5p", action: "resize", scrollHeight: document.documentElement.scrollHeight });
-      });
       const tell = () => {
         const height = document.documentElement.scrollHeight;
         post({ subject: "lti.frameResize", height });
         if (prepared)
           post({ context: "h5p", action: "prepareResize", scrollHeight: height, clientHeight: document.documentElement.clientHeight });
       };
+      addEventListener("message", (event) => {
+        if (event.source !== window.parent || event.data?.context !== "h5p") return;
+        if (event.data.action === "hello") {
+          prepared = true;  // a host with H5P's resizer: it hears the height from now on
+          tell();
+        }
+        if (event.data.action === "resizePrepared") post({ context: "h5p", action: "resize", scrollHeight: document.documentElement.scrollHeight });
+      });
       new ResizeObserver(tell).observe(document.body);
       post({ context: "h5p", action: "hello" });
     }
