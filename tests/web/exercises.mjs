@@ -37,7 +37,9 @@ export async function checkExercises(engine, where, pageUrl, { finger = false, q
                                                                          box.top + ((y + 0.5) * box.height) / HEIGHT];
 
   // #FF8080 is at H 0 and 115 S = 57.27 from the plan view's centre
-  // (120, 152): pixel (177, 152). Five pixels off is not quite; 2.8 is right.
+  // (120, 152): pixel (177, 152). Five pixels off is not quite; one is right
+  // (and stays within three where a phone's picture pixel is smaller than
+  // the CSS pixel the driver moves by).
   const locate = "exercise=locate&colour=%23FF8080&in=plan";
   await open(locate);
   let box = await area();
@@ -49,8 +51,8 @@ export async function checkExercises(engine, where, pageUrl, { finger = false, q
         `${where}: the feedback gives the place, the distance and Find a colour's words`, wrongWords);
   await open(locate);
   box = await area();
-  await engine.click(...pointOf(box, 179, 154));
-  check(await waitFor(engine, said, "Right."), `${where}: a click 2.8 px from it is right`, await engine.evaluate(feedback));
+  await engine.click(...pointOf(box, 178, 152));
+  check(await waitFor(engine, said, "Right."), `${where}: a click next to it is right`, await engine.evaluate(feedback));
   check(await engine.evaluate(() => document.getElementById("exercise-summary").textContent === "1 of 1 right."),
         `${where}: a single exercise is a set of one: "1 of 1 right."`);
 

@@ -45,6 +45,53 @@ for (const run of [{ ratio: 1, width: 1280, height: 800, name: "Chromium" },
   }
 }
 
+// Make a link for students: the form from its address, the link it makes
+// and the snippet, Copy to the clipboard, and the link giving that set.
+{
+  const { browser, close } = await startChromium();
+  try {
+    const context = browser.defaultBrowserContext();
+    await context.overridePermissions(pageUrl, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]).catch(() => {});
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 900 });
+    await page.goto(`${pageUrl}?link-kind=set&link-count=3&link-seed=9&link-in=side&link-lang=sl`);
+    await page.waitForSelector("html[data-ready=true]");
+    const made = await page.evaluate(() => ({
+      open: !document.getElementById("maker").hidden && document.getElementById("maker-toggle").getAttribute("aria-expanded") === "true",
+      link: document.getElementById("maker-link").value, snippet: document.getElementById("maker-snippet").value,
+    }));
+    const expected = new URL(pageUrl);
+    expected.search = "?exercises=3&seed=9&in=side&lang=sl";
+    check(made.open && made.link === expected.href, "the link maker opens from its address and makes the set's link", made.link);
+    check(made.snippet.startsWith(`<iframe src="${expected.href.replaceAll("&", "&amp;")}"`) && made.snippet.endsWith("></iframe>"),
+          "and an <iframe> snippet with that link", made.snippet);
+    await page.select("#maker-kind", "convert");
+    await page.type("#maker-colour", "teal");
+    await page.click("#maker-embed");
+    const single = await page.evaluate(() => ({ link: document.getElementById("maker-link").value, search: location.search }));
+    check(single.link.endsWith("?exercise=convert&colour=teal&to=hsv&lang=sl&embed=") && single.search.includes("link-kind=convert")
+          && single.search.includes("link-colour=teal") && single.search.includes("link-embed=1"),
+          "a conversion of teal, embedded; the form's state in the address", `${single.link} ${single.search}`);
+    await page.click("#maker-copy-link");
+    const copied = await page.evaluate(() => navigator.clipboard.readText()).catch((error) => `refused: ${error.message}`);
+    check(copied === single.link, "Copy puts the link on the clipboard", copied);
+    await page.$eval("#maker-colour", (e) => { e.value = "bluish"; e.dispatchEvent(new Event("input", { bubbles: true })); });
+    const refused = await page.evaluate(() => ({ said: document.getElementById("maker-said").textContent,
+                                                 disabled: document.getElementById("maker-copy-link").disabled }));
+    check(refused.said.includes("bluish") && refused.disabled, "a colour that is none is said, and there is no link to copy", refused.said);
+    // The set's link gives the set the same seed gives.
+    await page.goto(made.link);
+    await page.waitForSelector("html[data-ready=true]");
+    const first = await page.evaluate(() => [document.getElementById("exercise-progress").textContent, document.getElementById("exercise-task").textContent]);
+    check(first[0] === "Naloga 1 od 3" && /^(Kje|Katera|Pretvorite) /.test(first[1]), "the link opens its set, in Slovene",
+          first.join(" | "));
+  } catch (error) {
+    check(false, "the link maker: the run completes", error.stack);
+  } finally {
+    await close();
+  }
+}
+
 // Embedded: the example course page beside the site, on a web host.
 const root = mkdtempSync(join(tmpdir(), "hsv-embed-"));
 cpSync(site, root, { recursive: true });

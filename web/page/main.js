@@ -101,6 +101,7 @@
       faces.describe();
       find.redraw();
       exercises?.relabel();
+      maker?.relabel();
       solids.relabel();
       steps.refresh();
       fullScreen.relabel();
@@ -158,6 +159,15 @@
       });
       exercising = exercises.active();
     }
+    // Make a link for students, for whoever is not doing an exercise.
+    const maker = exercising ? null : page.startLinkMaker({
+      toggle: $("maker-toggle"), panel: $("maker"), form: $("maker-form"), said: $("maker-said"), core,
+      link: $("maker-link"), snippet: $("maker-snippet"), copyLink: $("maker-copy-link"), copySnippet: $("maker-copy-snippet"),
+      fields: {
+        kind: $("maker-kind"), colour: $("maker-colour"), at: $("maker-at"), in: $("maker-in"), to: $("maker-to"),
+        count: $("maker-count"), seed: $("maker-seed"), lang: $("maker-lang"), embed: $("maker-embed"), newSeed: $("maker-new-seed"),
+      },
+    });
     page.startOffline({ line: $("update"), reload: $("reload") });
     performance.mark("hsv-ready");  // when the page took input, for anyone timing it
     document.documentElement.dataset.ready = "true";
