@@ -60,6 +60,14 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
 }
 
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = PointerOnScreenPixels(*this).value_or(event->position());
+    const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QRect inside(0, 0, picture_.Bitmap().Width(), picture_.Bitmap().Height());
+    if (event->button() == Qt::LeftButton && OnPick && inside.contains(pixel)) OnPick(pixel);
+    QWidget::mouseReleaseEvent(event);
+}
+
 void TImage::ShowHint(QPoint pixel, QPoint global) {
     const QString text = PixelHint ? PixelHint(pixel) : QString();
     if (text.isEmpty())
@@ -93,6 +101,10 @@ void TImage::keyPressEvent(QKeyEvent* event) {
     QPoint move;
     switch (event->key()) {
     case Qt::Key_Home: return MoveProbe(*probeHome_);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (probe_ && OnPick) return OnPick(*probe_);
+        return QWidget::keyPressEvent(event);
     case Qt::Key_Left: move = {-step, 0}; break;
     case Qt::Key_Right: move = {step, 0}; break;
     case Qt::Key_Up: move = {0, -step}; break;

@@ -45,6 +45,9 @@ public:
     // Called with the pixel whose hint shows (under the pointer or at the
     // probe), and with nothing when no hint shows.
     std::function<void(std::optional<QPoint> pixel)> OnHint;
+    // Called with the pixel a left click picks, or the probe's when Enter
+    // is pressed while it is out: a pixel chosen on the picture.
+    std::function<void(QPoint pixel)> OnPick;
 
     // Points of the picture marked on screen, never in the picture: each
     // with square rings of white, black and white 4, 5 and 6 pixels out,
@@ -55,6 +58,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -18,6 +18,7 @@
 #include "picture/descriptions.h"
 #include "picture/words.h"
 #include "picture/worked_steps.h"
+#include "ui/exercise_window.h"
 #include "ui/find_colour_window.h"
 #include "ui/handout.h"
 #include "ui/picture_file.h"
@@ -120,6 +121,7 @@ THSV::THSV() {
     Command(Image, tr("Print\u2026"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintPicture(); });
     Command(Image, tr("Find a colour\u2026"), QKeySequence::Find, [this] { FindColour(); });
     Command(Image, tr("Colour solids\u2026"), QKeySequence(Qt::CTRL | Qt::Key_T), [this] { Solids()->ShowBeside(*this, {FFind, FSteps}); });
+    Command(Image, tr("Exercises\u2026"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Exercises()->ShowBeside(*this, {FFind, FSteps, FSolids}); });
     // Over a pixel (under the pointer, or the probe's from the keyboard),
     // the steps that made it; elsewhere those of the plan view's centre.
     Command(Image, tr("How is it computed?"), QKeySequence(), [this] {
@@ -143,6 +145,10 @@ THSV::THSV() {
     Image->EnableProbe(QPoint(120, Image->height() / 2));
     Image->OnProbe = [this](std::optional<QPoint> probe) { DescribeProbe(probe); };
     Image->OnHint = [this](std::optional<QPoint> pixel) { ShowLinked(pixel); };
+    // A pixel picked on the picture answers an exercise that asks for a place.
+    Image->OnPick = [this](QPoint pixel) {
+        if (FExercises) FExercises->AnswerPlace(pixel);
+    };
     DescribeControls();
     ExplainControls();
     // The drawing area takes the focus where the layout puts Panel1.
@@ -157,6 +163,7 @@ THSV::THSV() {
 THSV::~THSV() {
     Image->OnProbe = nullptr;
     Image->OnHint = nullptr;
+    Image->OnPick = nullptr;
     Image->PixelHint = nullptr;
 }
 
@@ -231,7 +238,10 @@ QString WrappedForATip(const QString& text) {
 
 }  // namespace
 
-QString THSV::Readout(QPoint pixel) const { return WrappedForATip(QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y()))); }
+QString THSV::Readout(QPoint pixel) const {
+    if (FExercising) return tr("Pixel (%1, %2)").arg(pixel.x()).arg(pixel.y());
+    return WrappedForATip(QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y())));
+}
 
 QString THSV::PrintedFaceLine() const {
     return QString::fromStdString(picture::PrintedFaceLine(FDiagrams.DrawnFace(), FLanguage));
@@ -299,6 +309,28 @@ void THSV::PrintPicture() {
     PrepareHandoutPrinter(printer);
     if (!PaintHandout(printer, Picture(), DiagramsHandout(FLanguage, PrintedFaceLine())))
         QMessageBox::warning(this, tr("Print"), tr("The picture could not be printed: the printer did not take the page."));
+}
+
+ExerciseWindow* THSV::Exercises() {
+    if (!FExercises) {
+        ExerciseWindow::Owner calls;
+        calls.draw = [this](std::int32_t faceHue) {
+            FaceButton(*picture::FaceByHue(faceHue))->click();
+            Button1->click();
+        };
+        calls.mark = [this](std::vector<QPoint> marks) {
+            FExerciseMarks = std::move(marks);
+            ShowMarks();
+        };
+        calls.announce = [this](const std::string& words) { Announce(picture::OneLine(words, FLanguage)); };
+        calls.exercising = [this](bool on) {
+            FExercising = on;
+            ShowMarks();
+            Image->RefreshHint();
+        };
+        FExercises = new ExerciseWindow(this, std::move(calls), FLanguage);
+    }
+    return FExercises;
 }
 
 StepsWindow* THSV::Steps() {
@@ -391,7 +423,7 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
 
 void THSV::ShowLinked(std::optional<QPoint> pixel) {
     FLinkedMark.reset();
-    if (pixel)
+    if (pixel && !FExercising)
         if (const auto linked = FDiagrams.LinkedAt(pixel->x(), pixel->y()); linked && linked->mark)
             FLinkedMark = QPoint((*linked->mark)[0], (*linked->mark)[1]);
     ShowMarks();
@@ -407,6 +439,7 @@ void THSV::ShowLinked(std::optional<QPoint> pixel) {
 }
 
 void THSV::ShowMarks() {
+    if (FExercising) return Image->SetMarks(FExerciseMarks);
     std::vector<QPoint> marks = FFoundMarks;
     if (FLinkedMark) marks.push_back(*FLinkedMark);
     // Before the first Draw the diagrams hold nothing to mark.
@@ -428,7 +461,8 @@ void THSV::DescribeProbe(std::optional<QPoint> probe) {
     }
     // Set even when unchanged (the probe held against an edge), so that
     // every key is answered.
-    const std::string readout = FDiagrams.ProbeReadout(probe->x(), probe->y());
+    const std::string readout =
+        FExercising ? Readout(*probe).toStdString() : FDiagrams.ProbeReadout(probe->x(), probe->y());
     Image->setAccessibleDescription(QString::fromStdString(readout));
     // The steps window, where it shows a pixel's steps, follows the probe.
     if (FSteps && FSteps->isVisible() && FExplainedPixel && *FExplainedPixel != *probe) {

@@ -21,6 +21,7 @@
 // The program's one window: the drawing surface with the plan view of the
 // HSV hexcone and the side view of the HLS double hexcone, "Draw", "Exit",
 // and six buttons that choose the side view's front face.
+class ExerciseWindow;
 class FindColourWindow;
 class SolidsWindow;
 class StepsWindow;
@@ -78,6 +79,9 @@ public:
     // "How is it computed?": the steps of a pixel's conversion, or of the
     // colour found, in a window beside this one, made when first asked for.
     StepsWindow* Steps();
+    // "Exercises": a set from a seed in a window beside this one, answered
+    // on this picture and in its fields, made when first asked for.
+    ExerciseWindow* Exercises();
 
 private:
     void CopyPicture();
@@ -121,6 +125,11 @@ private:
     SolidsWindow* FSolids = nullptr;
     FindColourWindow* FFind = nullptr;
     StepsWindow* FSteps = nullptr;
+    ExerciseWindow* FExercises = nullptr;
+    // While an exercise is on, the picture says where a pixel is, not what
+    // made it (that would give the answer away); its marks are the exercise's.
+    bool FExercising = false;
+    std::vector<QPoint> FExerciseMarks;
     // What the steps window shows: a pixel's steps, or the colour's.
     std::optional<QPoint> FExplainedPixel;
     std::optional<picture::Rgb> FExplainedColour;

@@ -235,6 +235,85 @@ Pogled na telo (POGLED):
     </message>
 </context>
 <context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Exercises</source>
+        <translation>Vaje</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Seme</translation>
+    </message>
+    <message>
+        <source>How many</source>
+        <translation>Koliko</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Začni</translation>
+    </message>
+    <message>
+        <source>New set</source>
+        <translation>Nov niz</translation>
+    </message>
+    <message>
+        <source>&amp;Seed</source>
+        <translation>&amp;Seme</translation>
+    </message>
+    <message>
+        <source>&amp;How many</source>
+        <translation>&amp;Koliko</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 4294967295.</source>
+        <translation>Seme je celo število od 0 do 4294967295.</translation>
+    </message>
+    <message>
+        <source>Swatch</source>
+        <translation>Barvni vzorec</translation>
+    </message>
+    <message>
+        <source>&amp;Colour at the marked pixel</source>
+        <translation>&amp;Barva v označenem pikslu</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Preveri</translation>
+    </message>
+    <message>
+        <source>How is it computed?</source>
+        <translation>Kako je izračunano?</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>Again</source>
+        <translation>Znova</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>&amp;H in degrees</source>
+        <translation>&amp;H v stopinjah</translation>
+    </message>
+    <message>
+        <source>&amp;S, saturation</source>
+        <translation>&amp;S, nasičenost</translation>
+    </message>
+    <message>
+        <source>&amp;L, lightness</source>
+        <translation>&amp;L, svetlost</translation>
+    </message>
+    <message>
+        <source>&amp;V, value</source>
+        <translation>&amp;V, vrednost</translation>
+    </message>
+</context>
+<context>
     <name>Explain</name>
     <message>
         <source>Cannot write the steps to standard output: %1.</source>
@@ -539,6 +618,14 @@ Pogled na telo (POGLED):
     <message>
         <source>The colour %1</source>
         <translation>Barva %1</translation>
+    </message>
+    <message>
+        <source>Exercises…</source>
+        <translation>Vaje …</translation>
+    </message>
+    <message>
+        <source>Pixel (%1, %2)</source>
+        <translation>Piksel (%1, %2)</translation>
     </message>
 </context>
 <context>

@@ -643,6 +643,94 @@ def steps_window_test():
     check(hsv.exit() == 0, "Exit ends the program")
 
 
+# --- Exercises: a seed's set in a window beside the main one, a place
+# answered on the main picture, a colour and a conversion in fields.
+
+def exercises_window_test():
+    hsv = Program()
+    focus(hsv)
+    hsv.key("ctrl+e")
+    window = wait_for(lambda: hsv.top_window("Exercises"))
+    if not check(window is not None, "Ctrl+E opens the exercises in a window of their own"):
+        hsv.exit()
+        return
+    check(wait_for(lambda: hsv.apart(window)) is not None, "the window stands beside the main one, never over its picture",
+          repr(window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
+    inside = lambda: descendants(window)
+    named = lambda name, role: next((d for d in inside() if d.name == name and d.getRole() == role), None)
+    labels = lambda: [d.name for d in inside() if d.getRole() == pyatspi.ROLE_LABEL and d.name]
+    status = next((d for d in descendants(hsv.window_accessible()) if d.getRole() == pyatspi.ROLE_STATUS_BAR), None)
+    said = lambda: [n.name for n in descendants(status) if n.getRole() == pyatspi.ROLE_NOTIFICATION] if status else []
+
+    def field(name, text):
+        entry = named(name, pyatspi.ROLE_TEXT)
+        entry.queryEditableText().setTextContents(text)
+
+    # Seed 19, three exercises: #FF9BC2 in the plan view, pixel (370, 116)
+    # with RYGC in front, #51CF63 to HLS (the core's set for that seed).
+    field("Seed", "19")
+    spin = named("How many", pyatspi.ROLE_SPIN_BUTTON)
+    spin.queryValue().currentValue = 3
+    hsv.press_in(window, "Start")
+    first = wait_for(lambda: "Exercise 1 of 3" in labels() and any("#FF9BC2" in l for l in labels()) and labels())
+    check(first is not None and any(s.startswith("Exercise 1 of 3. Where does #FF9BC2 lie in the plan view") for s in said()),
+          "seed 19's first exercise is shown and announced: where #FF9BC2 lies in the plan view", repr((labels(), said())))
+    # #FF9BC2: V 1, S (255 - 155) / 255 = 0.392, H 360 - 60 (194 - 155) / 100 = 336.6: the
+    # plan point 115 S = 45.1 from the centre at -23.4 degrees, pixel (161, 170).
+    described = hsv.control("Diagrams")
+    hsv.point_at(161, 170)
+    check(wait_for(lambda: (t := hsv.tool_tip()) and t == "Pixel (161, 170)") is not None,
+          "while an exercise is on, the picture's tip says where a pixel is, not what it is", repr(hsv.tool_tip()))
+    run("xdotool", "click", "1")
+    check(wait_for(lambda: any(l.startswith("Right. Find a colour places #FF9BC2 at pixel (161, 170)") for l in labels())) is not None
+          and wait_for(lambda: any(s.startswith("Right.") for s in said())) is not None,
+          "a click on the place worked out by hand is right, shown and announced", repr(labels()))
+    hsv.press_in(window, "Next")
+    check(wait_for(lambda: "Exercise 2 of 3" in labels()) is not None
+          and wait_for(lambda: hsv.control("Diagrams").name == "Diagrams") is not None,
+          "Next shows the second, a pixel to name", repr(labels()))
+    field("Colour at the marked pixel", "bluish")
+    hsv.press_in(window, "Check")
+    check(wait_for(lambda: any(l.startswith("A colour is #RRGGBB") for l in labels())) is not None and "Exercise 2 of 3" in labels()
+          and not any(l.startswith(("Right.", "Not quite")) for l in labels()),
+          "a colour that is none is said and not counted", repr(labels()))
+    # The answer read off the picture itself: the pixel's own colour.
+    colour = hsv.pixels([(370, 116)])[0]
+    field("Colour at the marked pixel", colour)
+    hsv.press_in(window, "Check")
+    check(wait_for(lambda: any(l.startswith("Right. The marked pixel is") for l in labels())) is not None,
+          f"the marked pixel's colour as the window shows it ({colour}) is right", repr(labels()))
+    hsv.press_in(window, "Next")
+    wait_for(lambda: "Exercise 3 of 3" in labels())
+    # #51CF63 in HLS: max 207, min 81: L 288 / 510 = 0.565, S 126 / (510 - 288) = 0.568, H 60 (2 + (99 - 81) / 126) = 128.6.
+    field("H in degrees", "128,6")
+    field("L, lightness", "0.565")
+    field("S, saturation", "0.6")
+    hsv.press_in(window, "Check")
+    check(wait_for(lambda: any(l.startswith("Not quite: #51CF63 in HLS is H 128.57") for l in labels())) is not None,
+          "S 0.6 for 0.568 is not quite, and the feedback says the right coordinates", repr(labels()))
+    check(wait_for(lambda: "2 of 3 right." in labels()) is not None and any(s.endswith("2 of 3 right.") for s in said()),
+          "the set ends with its score, shown and announced", repr((labels(), said())))
+    steps = next((d for d in inside() if d.getRole() == pyatspi.ROLE_LIST), None)
+    check(steps is not None and steps.childCount > 10, "the conversion's steps follow, as a list", repr(steps.childCount if steps else None))
+    hsv.press_in(window, "Again")
+    check(wait_for(lambda: "Exercise 1 of 3" in labels() and not any(l.startswith("Right.") for l in labels())) is not None,
+          "Again starts the same set afresh", repr(labels()))
+    # The probe and Enter answer with the keyboard alone: Home is (120, 152);
+    # Shift+Right 4, Right 1, Shift+Down 1 and Down 8 reach (161, 170).
+    image = hsv.control("Diagrams")
+    focus(hsv)
+    image.queryComponent().grabFocus()
+    wait_for(lambda: "focused" in states(image))
+    hsv.key("Home")
+    for keys in ["shift+Right"] * 4 + ["Right", "shift+Down"] + ["Down"] * 8:
+        hsv.key(keys)
+    hsv.key("Return")
+    check(wait_for(lambda: any(l.startswith("Right. Find a colour places #FF9BC2") for l in labels())) is not None,
+          "the probe and Enter answer with the keyboard", repr(labels()))
+    check(hsv.exit() == 0, "Exit ends the program")
+
+
 # --- Print, through Qt's own dialog, to a file.
 
 def pdf_facts(path):
@@ -1164,6 +1252,7 @@ def solids_test():
 
 
 try:
+    exercises_window_test()
     steps_window_test()
     solids_test()
     slovene_test()
