@@ -9,13 +9,13 @@
 #include "picture/css_colour.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
+#include "render/tilt.h"
 #include "text.h"  // private to the picture's model
 
 namespace picture {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 std::string Pixel(int x, int y, Language language) {
     return Say(Word::AtPixel, language, {std::to_string(x), std::to_string(y)});
@@ -110,9 +110,11 @@ DoubleHexconePlace PlaceInDoubleHexcone(Rgb colour) {
 PlanPlace PlaceInPlanView(Rgb colour, int imageHeight) {
     const colour::HsvCoordinates hsv = colour::RgbToHsv(colour.r, colour.g, colour.b);
     // The drawing's own rule: the angle the hue, the distance 115 S.
-    const double angle = hsv.hue * kPi / 180, distance = 115 * hsv.saturation;
-    const int j = static_cast<int>(std::lround(distance * std::cos(angle)));
-    const int i = static_cast<int>(std::lround(distance * std::sin(angle)));
+    // The same sine and cosine on every machine (the C library's differ in their last bit).
+    const render::SineCosine angle = render::SineCosineOfDegrees(hsv.hue);
+    const double distance = 115 * hsv.saturation;
+    const int j = static_cast<int>(std::lround(distance * angle.cosine));
+    const int i = static_cast<int>(std::lround(distance * angle.sine));
     const int x = j + 120, y = imageHeight / 2 - i;
     PlanPlace place{hsv.hue, hsv.saturation, hsv.value, x, y, render::PlanViewAt(x, y, imageHeight).has_value()};
     place.model = PlaceInHexcone(colour);
@@ -175,7 +177,8 @@ SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
     // that one or a neighbour.
     const double fromCentre = relative - (face == render::Face::Right ? 60 : face == render::Face::Left ? -60 : 0);
     const double depth = static_cast<double>(render::SideViewDepth(l));
-    const int estimate = static_cast<int>(std::lround(depth * std::tan(fromCentre * kPi / 180)));
+    const render::SineCosine turn = render::SineCosineOfDegrees(fromCentre);
+    const int estimate = static_cast<int>(std::lround(depth * turn.sine / turn.cosine));
     int best = 0;
     double nearest = 1e9;
     for (int j = estimate - 1; !place.grey && j <= estimate + 1; ++j) {

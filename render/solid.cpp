@@ -430,8 +430,11 @@ std::optional<double> SmallestCutInView(const SolidView& view) {
         const double middle = (none + some) / 2;
         (shows(middle) ? some : none) = middle;
     }
-    // Two significant digits, rounded up, then up a step more until it shows.
-    const double unit = std::pow(10.0, std::floor(std::log10(some)) - 1);
+    // Two significant digits, rounded up, then up a step more until it shows;
+    // the power of ten by divisions, the same on every machine.
+    double unit = 0.1;
+    while (unit > some && unit > 1e-300) unit /= 10;
+    unit /= 10;
     double level = std::ceil(some / unit) * unit;
     while (level < 1 && !shows(level)) level += unit;
     return std::min(level, 1.0);

@@ -45,4 +45,22 @@ SineCosine TiltSineCosine(double degrees) {
     return result;
 }
 
+SineCosine SineCosineOfDegrees(double degrees) {
+    double a = std::isfinite(degrees) ? std::fmod(degrees, 360.0) : 0;  // exact
+    if (a < 0) a += 360;  // exact but for the tiniest, which round to 360, the same angle
+    const int quarter = static_cast<int>(a / 90) % 4;
+    const double within = a - 90 * quarter;  // exact: 0 <= a - 90 q < 90
+    // A half where it is one: the hexagon's corners lie at multiples of 60
+    // degrees, where a product with it can be a tie to round.
+    SineCosine r = TiltSineCosine(within);
+    if (within == 30) r.sine = 0.5;
+    if (within == 60) r.cosine = 0.5;
+    switch (quarter) {
+    case 1: return {r.cosine, -r.sine};
+    case 2: return {-r.sine, -r.cosine};
+    case 3: return {-r.cosine, r.sine};
+    default: return r;
+    }
+}
+
 }  // namespace render

@@ -12,5 +12,9 @@ struct SineCosine {
     double cosine;
 };
 SineCosine TiltSineCosine(double degrees);
+// The same for any angle in degrees (NaN and the infinities as 0): turned
+// exactly into 0 to 90 degrees, where the one above gives it, but for the
+// sine of 30 and the cosine of 60 degrees, which are exactly 1/2.
+SineCosine SineCosineOfDegrees(double degrees);
 
 }  // namespace render

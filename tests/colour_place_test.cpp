@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "render/tilt.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -316,3 +320,29 @@ TEST(SidePlace, FindsEveryPaintedColourOfEveryFaceWhereItIsPainted) {
 }
 
 }  // namespace
+
+// The sine and cosine Find a colour places with: exact where the values are
+// (the axes, the halves at 30 and 60 degrees), within an ulp of the true
+// value elsewhere, and the same angle whatever turn it is given in.
+TEST(SineCosineOfDegrees, ExactWhereTheValuesAre) {
+    const struct {
+        double degrees, sine, cosine;
+    } exact[] = {
+        {0, 0, 1}, {90, 1, 0}, {180, 0, -1}, {270, -1, 0}, {360, 0, 1}, {-90, -1, 0},
+        {30, 0.5, std::sqrt(3.0) / 2}, {150, 0.5, -std::sqrt(3.0) / 2}, {60, std::sqrt(3.0) / 2, 0.5}, {300, -std::sqrt(3.0) / 2, 0.5},
+        {420, std::sqrt(3.0) / 2, 0.5}, {-60, -std::sqrt(3.0) / 2, 0.5}, {std::nan(""), 0, 1},
+    };
+    for (const auto& c : exact) {
+        const render::SineCosine sc = render::SineCosineOfDegrees(c.degrees);
+        // The halves and the axes exactly; the square root of 3 over 2 within an ulp.
+        EXPECT_NEAR(sc.sine, c.sine, std::fabs(c.sine) == 0.5 || std::fabs(c.sine) == 1 || c.sine == 0 ? 0 : 2e-16) << c.degrees;
+        EXPECT_NEAR(sc.cosine, c.cosine, std::fabs(c.cosine) == 0.5 || std::fabs(c.cosine) == 1 || c.cosine == 0 ? 0 : 2e-16) << c.degrees;
+    }
+    for (double degrees = -720; degrees <= 720; degrees += 7.25) {
+        const render::SineCosine sc = render::SineCosineOfDegrees(degrees);
+        // The reference from the angle turned into one turn first, where the radians lose least.
+        const double radians = std::fmod(degrees, 360.0) * 3.14159265358979323846 / 180;
+        EXPECT_NEAR(sc.sine, std::sin(radians), 1e-15) << degrees;
+        EXPECT_NEAR(sc.cosine, std::cos(radians), 1e-15) << degrees;
+    }
+}

@@ -29,30 +29,68 @@ const char* Keep(std::string text) {
     return TheExercises().text.c_str();
 }
 
-std::string Json(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20) {
-            static const char kDigits[] = "0123456789abcdef";
-            quoted += "\\u00";
-            quoted += kDigits[byte >> 4];
-            quoted += kDigits[byte & 0xF];
-        } else {
-            quoted += c;
-        }
+// An object written field by field: {"key":value,...}.
+class JsonObject {
+public:
+    JsonObject& Text(const char* key, std::string_view text) {
+        Key(key);
+        Quoted(text);
+        return *this;
     }
-    return quoted + "\"";
-}
+    JsonObject& Number(const char* key, long long number) {
+        Key(key);
+        out_ += std::to_string(number);
+        return *this;
+    }
+    JsonObject& Flag(const char* key, bool flag) {
+        Key(key);
+        out_ += flag ? "true" : "false";
+        return *this;
+    }
+    JsonObject& Texts(const char* key, const std::vector<std::string>& texts) {
+        Key(key);
+        out_ += '[';
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            if (k) out_ += ',';
+            Quoted(texts[k]);
+        }
+        out_ += ']';
+        return *this;
+    }
+    // A value already written (an object or a list).
+    JsonObject& Raw(const char* key, std::string_view json) {
+        Key(key);
+        out_ += json;
+        return *this;
+    }
+    JsonObject& Point(const char* key, int x, int y) { return Raw(key, JsonObject().Number("x", x).Number("y", y).Done()); }
+    std::string Done() { return out_ + '}'; }
 
-std::string JsonList(const std::vector<std::string>& items) {
-    std::string list = "[";
-    for (const std::string& item : items) list += (list.size() > 1 ? "," : "") + Json(item);
-    return list + "]";
-}
+private:
+    void Key(const char* key) {
+        out_ += out_.size() > 1 ? ",\"" : "\"";
+        out_ += key;
+        out_ += "\":";
+    }
+    void Quoted(std::string_view text) {
+        out_ += '"';
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                out_ += '\\';
+                out_ += c;
+            } else if (byte < 0x20) {
+                out_ += "\\u00";
+                out_ += "0123456789abcdef"[byte >> 4];
+                out_ += "0123456789abcdef"[byte & 0xF];
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+    std::string out_ = "{";
+};
 
 int FaceIndex(std::int32_t hue) {
     for (std::size_t k = 0; k < picture::kFaceChoices.size(); ++k)
@@ -85,10 +123,10 @@ picture::Pairs PairsOf(std::string_view text) {
 }
 
 std::string FeedbackJson(const picture::Feedback& feedback) {
-    std::string json = "{\"right\":" + std::string(feedback.right ? "true" : "false") + ",\"words\":" + Json(feedback.words) +
-                       ",\"response\":" + Json(feedback.response) + ",\"steps\":" + JsonList(feedback.steps);
-    if (feedback.mark) json += ",\"mark\":{\"x\":" + std::to_string((*feedback.mark)[0]) + ",\"y\":" + std::to_string((*feedback.mark)[1]) + "}";
-    return json + "}";
+    JsonObject json;
+    json.Flag("right", feedback.right).Text("words", feedback.words).Text("response", feedback.response).Texts("steps", feedback.steps);
+    if (feedback.mark) json.Point("mark", (*feedback.mark)[0], (*feedback.mark)[1]);
+    return json.Done();
 }
 
 const picture::Exercise* At(int index) {
@@ -110,23 +148,25 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_exercises(const char* pairs, std::uint32_t 
     if (const auto* mistake = std::get_if<std::string>(&asked)) return Keep("!" + *mistake);
     const auto& set = std::get<picture::ExerciseSet>(asked);
     TheExercises().set = set.exercises;
-    std::string json = "{\"link\":" + Json(set.drawn ? picture::LinkOf(*set.drawn) : "");
-    if (set.drawn) json += ",\"seed\":" + std::to_string(set.drawn->seed);
-    json += ",\"exercises\":[";
-    for (std::size_t k = 0; k < set.exercises.size(); ++k) {
-        const picture::Exercise& e = set.exercises[k];
-        const char* kind = e.kind == picture::ExerciseKind::Locate ? "locate" : e.kind == picture::ExerciseKind::Identify ? "identify" : "convert";
-        json += std::string(k ? "," : "") + "{\"kind\":\"" + kind + "\",\"diagram\":\"" +
-                (e.diagram == picture::ExerciseDiagram::Plan ? "plan" : "side") + "\",\"face\":" + std::to_string(FaceIndex(e.faceHue)) +
-                ",\"to\":\"" + (e.to == picture::ExerciseModel::Hsv ? "hsv" : "hls") + "\",\"colour\":\"" + Hex(e.colour) +
-                "\",\"typed\":" + Json(e.typed) + ",\"task\":" + Json(picture::TaskWords(e, language)) + ",\"link\":" +
-                Json(picture::LinkOf(e));
+    std::string list = "[";
+    for (const picture::Exercise& e : set.exercises) {
+        JsonObject json;
+        json.Text("kind", e.kind == picture::ExerciseKind::Locate ? "locate" : e.kind == picture::ExerciseKind::Identify ? "identify" : "convert")
+            .Text("diagram", e.diagram == picture::ExerciseDiagram::Plan ? "plan" : "side")
+            .Number("face", FaceIndex(e.faceHue))
+            .Text("to", e.to == picture::ExerciseModel::Hsv ? "hsv" : "hls")
+            .Text("colour", Hex(e.colour))
+            .Text("typed", e.typed)
+            .Text("task", picture::TaskWords(e, language))
+            .Text("link", picture::LinkOf(e));
         // The pixel asked about is marked from the start; a place to find is not given away.
-        if (e.kind == picture::ExerciseKind::Identify)
-            json += ",\"mark\":{\"x\":" + std::to_string(e.x) + ",\"y\":" + std::to_string(e.y) + "}";
-        json += "}";
+        if (e.kind == picture::ExerciseKind::Identify) json.Point("mark", e.x, e.y);
+        list += (list.size() > 1 ? "," : "") + json.Done();
     }
-    return Keep(json + "]}");
+    JsonObject json;
+    json.Text("link", set.drawn ? picture::LinkOf(*set.drawn) : "");
+    if (set.drawn) json.Number("seed", set.drawn->seed);
+    return Keep(json.Raw("exercises", list + "]").Done());
 }
 
 // An answer to the exercise at index: a place on the picture, a colour as
