@@ -4,8 +4,10 @@
 // HTTP, which must receive the frame's height and an xAPI statement for
 // the answer and for the end of the set, and nothing but the exercise shown.
 //
-//   node exercises_test.mjs SITE_DIR EMBED_EXAMPLE
-import { copyFileSync, cpSync, mkdtempSync, rmSync } from "node:fs";
+//   node exercises_test.mjs SITE_DIR EMBED_EXAMPLE [SCREENSHOT]
+//
+// SCREENSHOT, if given, receives a picture of an exercise answered.
+import { copyFileSync, cpSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -14,7 +16,7 @@ import { launchChromium, waitFor } from "./engines.mjs";
 import { checkExercises } from "./exercises.mjs";
 import { startServer } from "./static_server.mjs";
 
-const [site, example] = process.argv.slice(2);
+const [site, example, screenshot] = process.argv.slice(2);
 if (!site || !example) {
   console.error("usage: node exercises_test.mjs SITE_DIR EMBED_EXAMPLE");
   process.exit(2);
@@ -37,6 +39,15 @@ for (const run of [{ ratio: 1, width: 1280, height: 800, name: "Chromium" },
       });
       const answered = await waitFor(engine, () => document.getElementById("exercise-feedback").textContent.startsWith("Pravilno."));
       check(task.startsWith("Pretvorite #FF8000 v HSV") && answered, `${run.name} in Slovene: the task and a decimal comma's answer`, task);
+      if (screenshot) {
+        // The README's picture: #FF8080 answered a little off, its place ringed.
+        await engine.goto(`${pageUrl}?exercise=locate&colour=%23FF8080&in=plan&lang=en`);
+        await waitFor(engine, () => document.documentElement.dataset.ready === "true");
+        const box = await engine.evaluate(() => document.getElementById("picture").getBoundingClientRect().toJSON());
+        await engine.click(box.left + (183.5 * box.width) / 537, box.top + (148.5 * box.height) / 300);
+        await waitFor(engine, () => document.getElementById("exercise-feedback").textContent !== "");
+        writeFileSync(screenshot, await engine.screenshot());
+      }
     }
   } catch (error) {
     check(false, `${run.name}: the run completes`, error.stack);
