@@ -114,11 +114,11 @@ TEST_F(Window, CancelledSaveAsIsNoFailure) {
     EXPECT_EQ(seen, QStringList{"Save As"}) << "only the file dialog, and no warning after it";
 }
 
-TEST_F(Window, ContextMenuOffersCopySaveAsPrintFindSolidsHowAndWhatsThis) {
+TEST_F(Window, ContextMenuOffersCopySaveAsPrintFindSolidsExercisesHowAndWhatsThis) {
     QStringList texts;
     for (const QAction* action : form->Image->actions()) texts << action->text();
     EXPECT_EQ(texts, QStringList({"Copy", "Save As\u2026", "Print\u2026", "Find a colour\u2026", "Colour solids\u2026",
-                                  "How is it computed?", "What's This?"}));
+                                  "Exercises\u2026", "How is it computed?", "What's This?"}));
     EXPECT_EQ(form->Image->contextMenuPolicy(), Qt::CustomContextMenu) << "one menu, kept, offers these actions";
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
 #include <QFontMetrics>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 #include "gui/window_font.h"
 #include "render/side_view.h"
@@ -138,8 +141,16 @@ protected:
     }
 };
 
+// Until the event loop has nothing left to do: every posted event,
+// repaints among them, delivered, and it is about to wait for more.
 void LetPendingPaintsHappen() {
-    for (int k = 0; k < 5; ++k) QTest::qWait(10);
+    for (int k = 0; k < 2; ++k) {
+        QEventLoop loop;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, &QEventLoop::quit,
+                         Qt::QueuedConnection);
+        QTimer::singleShot(0, &loop, [] {});
+        loop.exec();
+    }
 }
 
 TEST_F(Window, OneDrawOneRepaint) {
