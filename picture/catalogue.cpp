@@ -609,6 +609,18 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::WorksheetKey,
      "Answer key",
      "Re\u0161itve"},
+    {Word::ExerciseLocateSolid,
+     "Where does %1 lie on the solid? %2 Answer with a click or a tap on it, or with the probe (Home, Ctrl and the arrows) and Enter.",
+     "Kje na telesu le\u017Ei %1? %2 Odgovorite s klikom ali dotikom nanj ali s sondo (Home, Ctrl in pu\u0161\u010Dice) in tipko Enter."},
+    {Word::ExerciseLocateSolidOnPaper,
+     "Where does %1 (the swatch) lie on the solid? %2 Mark its place on the picture.",
+     "Kje na telesu le\u017Ei %1 (barvni vzorec)? %2 Ozna\u010Dite njeno mesto na sliki."},
+    {Word::ExerciseBadView,
+     "%1=\u201C%2\u201D is %3.",
+     "%1=\u201E%2\u201C %3."},
+    {Word::ExerciseNotInSolidView,
+     "%1 cannot be located in this view: %2",
+     "%1 v tem pogledu ni mogo\u010De poiskati: %2"},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

@@ -10,7 +10,10 @@
 #include "picture/diagrams.h"
 #include "picture/faces.h"
 #include "picture/numbers.h"
+#include "extended/decimal.h"
 #include "picture/readout.h"
+#include "picture/solid_words.h"
+#include "picture/view_values.h"
 #include "picture/words.h"
 #include "picture/worked_steps.h"
 #include "render/plan_view.h"
@@ -93,6 +96,26 @@ std::variant<Exercise, std::string> Locate(Rgb colour, std::string typed, Exerci
     exercise.y = place.y;
     return exercise;
 }
+
+// A place on the solid in this view, or the sentence why it has none in sight.
+std::variant<Exercise, std::string> LocateOnSolid(Rgb colour, std::string typed, const render::SolidView& view, Language language) {
+    Exercise exercise;
+    exercise.kind = ExerciseKind::Locate;
+    exercise.diagram = ExerciseDiagram::Solid;
+    exercise.colour = colour;
+    exercise.typed = std::move(typed);
+    exercise.view = view;
+    const auto point = render::SolidPointOf(view, colour.r, colour.g, colour.b);
+    if (!point || !point->inView)
+        return Say(Word::ExerciseNotInSolidView, language,
+                   {SaidBack(exercise.typed), SolidFoundWords(view, colour.r, colour.g, colour.b, language)});
+    exercise.x = point->x;
+    exercise.y = point->y;
+    return exercise;
+}
+
+// A view's value written so that the address reads it back exactly.
+std::string ViewNumber(double value) { return extended::ExactDecimal(value, 17); }
 
 std::optional<Exercise> Identify(int x, int y, std::int32_t faceHue) {
     Exercise exercise;
@@ -180,7 +203,9 @@ std::string Escaped(std::string_view text) {
 const char* KindName(ExerciseKind kind) {
     return kind == ExerciseKind::Locate ? "locate" : kind == ExerciseKind::Identify ? "identify" : "convert";
 }
-const char* DiagramName(ExerciseDiagram diagram) { return diagram == ExerciseDiagram::Plan ? "plan" : "side"; }
+const char* DiagramName(ExerciseDiagram diagram) {
+    return diagram == ExerciseDiagram::Plan ? "plan" : diagram == ExerciseDiagram::Side ? "side" : "solid";
+}
 
 const std::string* Value(const Pairs& pairs, std::string_view key) {
     const std::string* value = nullptr;
@@ -316,6 +341,22 @@ std::variant<ExerciseSet, std::string> ExercisesAsked(const Pairs& pairs, std::u
     }
     ExerciseDiagram diagram = ExerciseDiagram::Plan;
     if (const std::string* in = Value(pairs, "in")) {
+        if (SameLetters(Trimmed(*in), "solid")) {
+            // The view by the rules the page's address and the command line read it by.
+            render::SolidView view = Exercise().view;
+            const std::pair<const char*, ViewValue> keys[] = {{"solid", ViewValue::Solid},
+                                                              {"azimuth", ViewValue::Azimuth},
+                                                              {"elevation", ViewValue::Elevation},
+                                                              {"cut", ViewValue::Cut},
+                                                              {"section", ViewValue::Section}};
+            for (const auto& [key, which] : keys)
+                if (const std::string* value = Value(pairs, key); value && !ReadViewValue(which, *value, view))
+                    return Say(Word::ExerciseBadView, language, {key, SaidBack(*value), RefusalOf(which, language)});
+            auto located = LocateOnSolid(*colour, asTyped, view, language);
+            if (auto* mistake = std::get_if<std::string>(&located)) return std::move(*mistake);
+            set.exercises.push_back(std::get<Exercise>(std::move(located)));
+            return set;
+        }
         const auto d = DiagramsFrom(*in);
         if (!d || d->size() != 1) return said(Word::ExerciseBadDiagram, in);
         diagram = d->front();
@@ -331,6 +372,14 @@ std::string LinkOf(const Exercise& exercise) {
     switch (exercise.kind) {
     case ExerciseKind::Locate:
         link += "&colour=" + Escaped(exercise.typed) + "&in=" + DiagramName(exercise.diagram);
+        if (exercise.diagram == ExerciseDiagram::Solid) {
+            const render::SolidView& v = exercise.view;
+            static constexpr const char* kSolids[] = {"hsv", "hls", "rgb"};
+            link += std::string("&solid=") + kSolids[static_cast<int>(v.solid)] + "&azimuth=" + ViewNumber(v.azimuth) +
+                    "&elevation=" + ViewNumber(v.elevation);
+            if (v.cut) link += "&cut=" + ViewNumber(*v.cut);
+            if (v.hueSection) link += "&section=" + ViewNumber(*v.hueSection);
+        }
         // A grey's face is the one it was given; any other colour's follows from its hue.
         if (exercise.diagram == ExerciseDiagram::Side && exercise.faceHue != FaceShowing(exercise.colour, -1))
             link += std::string("&face=") + CaptionOf(exercise.faceHue);
@@ -364,6 +413,9 @@ std::string TaskWords(const Exercise& exercise, Language language, bool onPaper)
     const bool plan = exercise.diagram == ExerciseDiagram::Plan;
     switch (exercise.kind) {
     case ExerciseKind::Locate:
+        if (exercise.diagram == ExerciseDiagram::Solid)
+            return Say(onPaper ? Word::ExerciseLocateSolidOnPaper : Word::ExerciseLocateSolid, language,
+                       {typed, SolidViewWords(exercise.view, language)});
         if (onPaper)
             return Say(plan ? Word::ExerciseLocatePlanOnPaper : Word::ExerciseLocateSideOnPaper, language,
                        {typed, CaptionOf(exercise.faceHue)});
@@ -405,6 +457,8 @@ std::string AnswerWords(const Exercise& exercise, Language language) {
 std::vector<std::string> AnswerSteps(const Exercise& exercise, Language language) {
     switch (exercise.kind) {
     case ExerciseKind::Locate:
+        if (exercise.diagram == ExerciseDiagram::Solid)
+            return {SolidFoundWords(exercise.view, exercise.colour.r, exercise.colour.g, exercise.colour.b, language)};
         if (exercise.diagram == ExerciseDiagram::Plan) return {PlanPlaceWords(PlaceInPlanView(exercise.colour, kImageHeight), language)};
         return {SidePlaceWords(PlaceInSideView(exercise.colour, exercise.faceHue), language)};
     case ExerciseKind::Identify:
@@ -435,7 +489,9 @@ Feedback CheckPlace(const Exercise& exercise, int x, int y, Language language) {
     feedback.mark = std::array<int, 2>{exercise.x, exercise.y};
     // What Find a colour says of it, in the diagram asked about.
     feedback.words += "\n";
-    if (exercise.diagram == ExerciseDiagram::Plan)
+    if (exercise.diagram == ExerciseDiagram::Solid)
+        feedback.words += SolidFoundWords(exercise.view, exercise.colour.r, exercise.colour.g, exercise.colour.b, language);
+    else if (exercise.diagram == ExerciseDiagram::Plan)
         feedback.words += PlanPlaceWords(PlaceInPlanView(exercise.colour, kImageHeight), language);
     else
         feedback.words += SidePlaceWords(PlaceInSideView(exercise.colour, exercise.faceHue), language);

@@ -16,11 +16,12 @@
 
 #include "picture/colour_names.h"
 #include "picture/language.h"
+#include "render/solid.h"
 
 namespace picture {
 
 enum class ExerciseKind { Locate, Identify, Convert };
-enum class ExerciseDiagram { Plan, Side };
+enum class ExerciseDiagram { Plan, Side, Solid };
 enum class ExerciseModel { Hsv, Hls };
 
 struct Exercise {
@@ -32,6 +33,9 @@ struct Exercise {
     int x = 0;                                        // where Find a colour places it, or the marked pixel
     int y = 0;
     ExerciseModel to = ExerciseModel::Hsv;  // a conversion's model
+    // The view of the solid a place on it is asked in (the page's usual view
+    // unless the link names another).
+    render::SolidView view{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
 };
 
 // The tolerances: a place within 3 pixels, each channel within 12, a hue
@@ -57,7 +61,9 @@ std::vector<Exercise> DrawExercises(const ExerciseDraw& draw);
 // A set as an address or a command line asks for it, from its keys and
 // values (the last of a repeated key counts): either one exercise
 // (exercise=locate&colour=C&in=plan|side, exercise=identify&at=X,Y[&face=F],
-// exercise=convert&colour=C&to=hsv|hls) or a set (exercises=N&seed=S
+// exercise=convert&colour=C&to=hsv|hls, and a place on a solid:
+// exercise=locate&colour=C&in=solid with the view's solid, azimuth,
+// elevation, cut and section as the page's address gives them) or a set (exercises=N&seed=S
 // [&kinds=...][&in=...]); the seed given or, for a set without one,
 // `seedIfNone`. On a mistake, the sentence that says what is wrong.
 struct ExerciseSet {

@@ -226,6 +226,10 @@ enum class Word {
     WorksheetOnThePage,      // %1 the set's link
     WorksheetAnswer,
     WorksheetKey,
+    ExerciseLocateSolid,     // %1 the colour, %2 the view
+    ExerciseLocateSolidOnPaper,// %1 the colour, %2 the view
+    ExerciseBadView,         // %1 the key, %2 the value, %3 why
+    ExerciseNotInSolidView,  // %1 the colour, %2 where it is
     Count
 };
 

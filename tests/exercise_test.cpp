@@ -11,6 +11,7 @@
 #include "picture/exercises.h"
 #include "render/plan_view.h"
 #include "render/side_view.h"
+#include "render/solid.h"
 
 namespace {
 
@@ -98,6 +99,40 @@ TEST(Exercises, APlaceCountsWithinThreePixels) {
               std::string::npos);
 }
 
+// On a solid: the place is the colour's point in the view, which the
+// solid's pixel there shows; a colour out of sight there, or a view the
+// address rules refuse, is said.
+TEST(Exercises, APlaceOnASolidIsItsPointInTheView) {
+    const Exercise orange = Only("exercise=locate&colour=orange&in=solid&solid=hsv&azimuth=20&elevation=30");
+    EXPECT_EQ(orange.diagram, picture::ExerciseDiagram::Solid);
+    const auto sample = render::SolidAt(orange.view, orange.x, orange.y);
+    ASSERT_TRUE(sample) << orange.x << ", " << orange.y;
+    // Orange, (255, 165, 0), lies on the top face's edge; the pixel there shows it within a step.
+    EXPECT_LE(std::abs(colour::RedOf(sample->colour) - 255), 8);
+    EXPECT_LE(std::abs(colour::GreenOf(sample->colour) - 165), 8);
+    EXPECT_LE(std::abs(colour::BlueOf(sample->colour) - 0), 8);
+    EXPECT_TRUE(picture::CheckPlace(orange, orange.x + 2, orange.y + 2, Language::English).right);
+    EXPECT_FALSE(picture::CheckPlace(orange, orange.x + 3, orange.y + 1, Language::English).right);
+    EXPECT_EQ(picture::LinkOf(orange), "exercise=locate&colour=orange&in=solid&solid=hsv&azimuth=20&elevation=30");
+    EXPECT_EQ(picture::LinkOf(Only(picture::LinkOf(orange))), picture::LinkOf(orange));
+    EXPECT_NE(picture::TaskWords(orange, Language::English).find("The HSV hexcone seen from hue 20"), std::string::npos);
+    const struct {
+        const char* query;
+        const char* says;
+    } mistakes[] = {
+        {"exercise=locate&colour=%23808080&in=solid&solid=hsv", "#808080 cannot be located in this view"},  // inside
+        // On the top face, which a view from straight below does not show.
+        {"exercise=locate&colour=%23FFC0C0&in=solid&solid=hsv&elevation=-90", "#FFC0C0 cannot be located in this view"},
+        {"exercise=locate&colour=orange&in=solid&elevation=100", "elevation=\u201C100\u201D is not a number of degrees from"},
+        {"exercise=locate&colour=orange&in=solid&solid=cone", "solid=\u201Ccone\u201D is not one of hsv, hls and rgb"},
+    };
+    for (const auto& m : mistakes) {
+        const auto asked = picture::ExercisesAsked(PairsOf(m.query), 7, Language::English);
+        ASSERT_TRUE(std::holds_alternative<std::string>(asked)) << m.query;
+        EXPECT_NE(std::get<std::string>(asked).find(m.says), std::string::npos) << std::get<std::string>(asked);
+    }
+}
+
 TEST(Exercises, APixelsColourCountsWithinTwelveInEachChannel) {
     // The plan view's centre is white; (400, 141) with MRYG in front is
     // (223, 152, 82), where double precision would give green 153.
@@ -165,7 +200,7 @@ TEST(Exercises, LinksSayWhatIsWrongWithThem) {
         {"exercise=guess", "exercise=\u201Cguess\u201D is not one of"},
         {"exercise=locate", "colour=\u201C\u201D is no colour"},
         {"exercise=locate&colour=bluish", "colour=\u201Cbluish\u201D is no colour"},
-        {"exercise=locate&colour=red&in=solid", "in=\u201Csolid\u201D is not plan or side"},
+        {"exercise=locate&colour=red&in=cube", "in=\u201Ccube\u201D is not plan or side"},
         {"exercise=locate&colour=red&in=plan", "beyond its hexagon"},  // the corner, which the plan view leaves unpainted
         {"exercise=locate&colour=black&in=side", "at a tip"},
         {"exercise=identify&at=5,5", "at=\u201C5,5\u201D is not a painted pixel"},

@@ -11,6 +11,7 @@
 #include "page_language.h"
 #include "picture/exercises.h"
 #include "picture/faces.h"
+#include "picture/words.h"
 
 namespace {
 
@@ -92,6 +93,9 @@ private:
     std::string out_ = "{";
 };
 
+// A finite double as JSON reads it back exactly.
+std::string Decimal(double value) { return picture::Significant(value, 17, picture::Language::English); }
+
 int FaceIndex(std::int32_t hue) {
     for (std::size_t k = 0; k < picture::kFaceChoices.size(); ++k)
         if (picture::kFaceChoices[k].hue == hue) return static_cast<int>(k);
@@ -152,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_exercises(const char* pairs, std::uint32_t 
     for (const picture::Exercise& e : set.exercises) {
         JsonObject json;
         json.Text("kind", e.kind == picture::ExerciseKind::Locate ? "locate" : e.kind == picture::ExerciseKind::Identify ? "identify" : "convert")
-            .Text("diagram", e.diagram == picture::ExerciseDiagram::Plan ? "plan" : "side")
+            .Text("diagram", e.diagram == picture::ExerciseDiagram::Plan ? "plan" : e.diagram == picture::ExerciseDiagram::Side ? "side" : "solid")
             .Number("face", FaceIndex(e.faceHue))
             .Text("to", e.to == picture::ExerciseModel::Hsv ? "hsv" : "hls")
             .Text("colour", Hex(e.colour))
@@ -161,6 +165,14 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_exercises(const char* pairs, std::uint32_t 
             .Text("link", picture::LinkOf(e));
         // The pixel asked about is marked from the start; a place to find is not given away.
         if (e.kind == picture::ExerciseKind::Identify) json.Point("mark", e.x, e.y);
+        // A solid's view as the page's solids take it: no cut 0, no section null.
+        if (e.diagram == picture::ExerciseDiagram::Solid) {
+            JsonObject view;
+            view.Number("solid", static_cast<int>(e.view.solid)).Raw("azimuth", Decimal(e.view.azimuth)).Raw("elevation", Decimal(e.view.elevation))
+                .Raw("cut", Decimal(e.view.cut.value_or(0)))
+                .Raw("section", e.view.hueSection ? Decimal(*e.view.hueSection) : "null");
+            json.Raw("view", view.Done());
+        }
         list += (list.size() > 1 ? "," : "") + json.Done();
     }
     JsonObject json;

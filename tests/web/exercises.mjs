@@ -74,6 +74,35 @@ export async function checkExercises(engine, where, pageUrl, { finger = false, q
     check(await waitFor(engine, said, "Right."), `${where}: a tap answers`, await engine.evaluate(feedback));
   }
 
+  // On a solid: orange in the usual view of the hexcone. The place is the
+  // picture's own pixel nearest orange in colour (read off the canvas);
+  // the view stays put, and the feedback gives the solid's words.
+  await open("exercise=locate&colour=orange&in=solid&solid=hsv&azimuth=20&elevation=30");
+  await waitFor(engine, () => !document.getElementById("solids").hidden && document.documentElement.dataset.solidDrawing === undefined);
+  const nearest = await engine.evaluate(() => {
+    const canvas = document.getElementById("solid");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let best = null;
+    for (let y = 0; y < canvas.height; ++y)
+      for (let x = 0; x < canvas.width; ++x) {
+        const k = 4 * (y * canvas.width + x);
+        const d = (data[k] - 255) ** 2 + (data[k + 1] - 165) ** 2 + data[k + 2] ** 2;
+        if (!best || d < best.d) best = { x, y, d };
+      }
+    return best;
+  });
+  await engine.evaluate(() => document.getElementById("solid").scrollIntoView({ block: "center" }));
+  const solidBox = await rectOf(engine, "#solid");
+  // The pixel's middle (a driver that moves by whole CSS pixels lands within a pixel of it).
+  const solidPoint = [solidBox.left + ((nearest.x + 0.5) * solidBox.width) / 340, solidBox.top + ((nearest.y + 0.5) * solidBox.height) / 340];
+  await engine.click(...solidPoint);
+  check(await waitFor(engine, said, "Right.") && (await engine.evaluate(feedback)).includes("On the solid it is in view"),
+        `${where}: on the solid, a click on the pixel nearest orange's colour is right, with the solid's words`,
+        `${JSON.stringify(nearest)} ${await engine.evaluate(feedback)}`);
+  check(await engine.evaluate(() => new URLSearchParams(location.search).get("azimuth") === "20"
+                              && getComputedStyle(document.querySelector(".solid-controls")).display === "none"),
+        `${where}: the solid's view stays as asked, its controls put away`);
+
   // (400, 141) with MRYG in front is (223, 152, 82): the readout says so
   // on the plain page, and not in the exercise that asks for it.
   const tells = () => !document.getElementById("readout").hidden && document.getElementById("readout").textContent.includes("R 223, G 152");

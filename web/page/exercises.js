@@ -12,7 +12,7 @@
 
   page.asksForExercises = (address) => address.has("exercise") || address.has("exercises");
 
-  page.startExercises = function startExercises({ address, elements: $, core, picture, readout, probe, faces, draw, announce, status }) {
+  page.startExercises = function startExercises({ address, elements: $, core, picture, readout, probe, faces, draw, announce, status, solids }) {
     const pairs = [...address].filter(([key]) => keys.includes(key));
     const embedded = address.has("embed") && window.parent !== window;
     const randomSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
@@ -51,13 +51,19 @@
     }
 
     const current = () => set.exercises[index];
+    const onSolid = () => current().diagram === "solid";
+    // The marks go on the picture the exercise is answered on.
+    const setMarks = (marks) => {
+      if (onSolid()) solids.setExerciseMarks(marks);
+      else readout.setFound(marks);
+    };
     const takesPlace = () => results[index] === undefined && current().kind === "locate";
 
     function showFeedback(feedback) {
       $.feedback.textContent = feedback.words;
       $.steps.replaceChildren(...feedback.steps.map((text) => Object.assign(document.createElement("li"), { textContent: text })));
       $.steps.hidden = feedback.steps.length === 0;
-      readout.setFound(feedback.mark ? [feedback.mark] : []);
+      setMarks(feedback.mark ? [feedback.mark] : []);
     }
 
     function finished() {
@@ -98,7 +104,7 @@
       } else {
         $.feedback.textContent = "";
         $.steps.hidden = true;
-        readout.setFound(exercise.mark ? [exercise.mark] : []);
+        setMarks(exercise.mark ? [exercise.mark] : []);
         for (const field of [$.colour, ...$.numbers]) field.value = "";
       }
       showButtons();
@@ -110,6 +116,8 @@
       const exercise = current();
       if (exercise.kind !== "convert") faces.choose(exercise.face, false);
       draw();
+      document.documentElement.dataset.exercise = exercise.diagram === "solid" ? "solid" : "";
+      if (exercise.diagram === "solid") solids.exercise(exercise.view, (pixel) => { if (takesPlace()) answer(pixel); });
       show();
       announce(`${$.progress.textContent}. ${exercise.task}`);
     }
@@ -206,7 +214,6 @@
 
     if (!load()) return { active: () => false, relabel() {} };
     $.section.hidden = false;
-    document.documentElement.dataset.exercise = "";
     begin(0);
     return {
       active: () => true,

@@ -146,7 +146,7 @@
     let exercises = null;
     if (exercising) {
       exercises = page.startExercises({
-        address, core, picture: canvas, readout, probe, faces, draw, announce, status,
+        address, core, picture: canvas, readout, probe, faces, draw, announce, status, solids,
         elements: {
           section: $("exercise"), progress: $("exercise-progress"), task: $("exercise-task"), swatch: $("exercise-swatch"),
           colourForm: $("exercise-colour-form"), colour: $("exercise-colour"), numbersForm: $("exercise-numbers-form"),

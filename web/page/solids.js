@@ -73,15 +73,18 @@
     let drag = null;
     let touched = false;  // a touch's readout stays after the finger lifts
     let pointedPixel = null;  // the diagrams' pixel whose colour is pointed at on the solid
+    // An exercise's place asked on the solid: its view held still, the
+    // picture silent about what a pixel is, a pick answering it.
+    let exercise = null;  // { onPick, marks }
 
     const readout = page.makeReadout({
       box, drawing, marks, width: size, height: size,
-      words: (pixel) => core.solidReadout(pixel.x, pixel.y),
+      words: (pixel) => (exercise ? "" : core.solidReadout(pixel.x, pixel.y)),
       onShow: (pixel) => onPointed(pixel ? core.solidPixelMarks(pixel.x, pixel.y) : []),
     });
     const probe = page.startProbe({
       picture: canvas, readout, home: { x: size / 2, y: size / 2 },
-      say: (pixel) => core.solidProbeReadout(pixel.x, pixel.y), announce, withCtrl: true,
+      say: (pixel) => (exercise ? page.say("probeAt", pixel.x, pixel.y) : core.solidProbeReadout(pixel.x, pixel.y)), announce, withCtrl: true,
     });
 
     const isOpen = () => toggle.getAttribute("aria-expanded") === "true";
@@ -93,6 +96,7 @@
     toggle.addEventListener("click", () => open(!isOpen()));
 
     function set(changes) {
+      if (exercise) return;  // the exercise's view stays as it is asked
       view = { ...view, ...changes };
       view.azimuth = halves(ofATurn(view.azimuth));
       view.elevation = halves(Math.min(90, Math.max(-90, view.elevation)));
@@ -130,13 +134,13 @@
     function describe() {
       const found = core.solidFoundMark();
       controls.showIt.hidden = found !== "hidden";
-      readout.setFound(marked(found));
+      readout.setFound(exercise ? exercise.marks : marked(found));
       readout.setPointed(marked(core.solidPoint(pointedPixel)));
       words.textContent = core.solidWords();
     }
     // The address holds the view while the section is open.
     function remember() {
-      if (!isOpen()) return;
+      if (!isOpen() || exercise) return;
       const address = new URLSearchParams(location.search);
       address.set("solid", names[view.solid]);
       address.set("azimuth", String(view.azimuth));
@@ -196,6 +200,13 @@
     // A drag turns it: across the azimuth, up and down the elevation; a touch does not scroll the page.
     canvas.addEventListener("pointerdown", (event) => {
       if (event.button !== 0) return;
+      if (exercise) {
+        // A pick answers; no drag turns the view away.
+        touched = event.pointerType !== "mouse";
+        const pixel = readout.pixelAt(event.clientX, event.clientY);
+        if (pixel) exercise.onPick(pixel);
+        return;
+      }
       canvas.setPointerCapture(event.pointerId);
       // Measured from where the drag began, so that no rounding piles up.
       drag = { id: event.pointerId, x: event.clientX, y: event.clientY, azimuth: view.azimuth, elevation: view.elevation };
@@ -232,6 +243,11 @@
       readout.hide();
     });
     canvas.addEventListener("keydown", (event) => {
+      if (exercise && event.key === "Enter" && probe.at()) {
+        event.preventDefault();
+        exercise.onPick({ ...probe.at() });
+        return;
+      }
       if (event.ctrlKey || event.altKey || event.metaKey) return;  // Ctrl moves the probe
       const step = event.shiftKey ? largeKeyStep : keyStep;
       const turns = { ArrowLeft: [step, 0], ArrowRight: [-step, 0], ArrowUp: [0, step], ArrowDown: [0, -step] }[event.key];
@@ -270,6 +286,21 @@
 
     return {
       rezoom,
+      // An exercise on the solid: the view it asks in, shown and held;
+      // onPick hears each pixel picked (a click, a tap, the probe and Enter).
+      exercise(asked, onPick) {
+        exercise = null;
+        set({ ...asked, section: asked.section ?? NaN });
+        exercise = { onPick, marks: [] };
+        open(true);
+        schedule();
+      },
+      // The exercise's marks on the solid ([] for none).
+      setExerciseMarks(marks) {
+        if (!exercise) return;
+        exercise.marks = marks;
+        readout.setFound(marks);
+      },
       // The colour found in the page's field (its text), or null.
       // Both say their words, and mark, with the next frame's picture.
       setFound(text) {
