@@ -449,8 +449,19 @@ try {
     await linked.close();
     const unknown = await open({ query: "?colour=blurple" });
     const note = await text(unknown, "#status");
-    check(/^There is no colour "blurple"\./.test(note) && (await unknown.$eval("#found", (e) => e.hidden)),
-          "an unknown ?colour is ignored with a visible note", note);
+    check(/^There is no colour "blurple"\./.test(note) && (await unknown.$eval("#found", (e) => e.hidden))
+          && !(await unknown.evaluate(() => new URLSearchParams(location.search).has("colour"))),
+          "an unknown ?colour is left aside with a visible note, and taken out of the address", note);
+    // A colour found goes into the address in place, and out when it goes.
+    await unknown.$eval("#colour", (field) => { field.value = ""; });
+    await unknown.type("#colour", "teal");
+    await unknown.keyboard.press("Enter");
+    const kept = await unknown.evaluate(() => [new URLSearchParams(location.search).get("colour"), history.length]);
+    await unknown.focus("#colour");
+    await unknown.keyboard.press("Escape");
+    const gone = await unknown.evaluate(() => new URLSearchParams(location.search).has("colour"));
+    check(kept[0] === "teal" && !gone, "a colour found is written into the address in place and taken out when cleared",
+          JSON.stringify([kept, gone]));
     await unknown.close();
     // A value said back safely: a right-to-left override shown as an
     // escape, 60,000 characters cut to 60 with an ellipsis, the page no wider.

@@ -12,6 +12,15 @@
     let shown = null;  // the text of the colour found
     let refused = null;  // the text refused
 
+    // The colour found stays in the address, in place, so that a copied
+    // link opens with it found; it goes when the colour goes.
+    function remember(text) {
+      const url = new URL(location.href);
+      if (text === null) url.searchParams.delete("colour");
+      else url.searchParams.set("colour", text);
+      if (url.href !== location.href) history.replaceState(history.state, "", url);
+    }
+
     function refuse(text, why) {
       clear();
       refused = text;
@@ -41,6 +50,7 @@
       legend.hidden = false;
       if (chooser.value !== answer.hex) chooser.value = answer.hex;
       readout.setFound(answer.marks);
+      remember(text);
       onFound(text);
       if (speak) announce(answer.words.replace("\n", " "));
       return true;
@@ -53,6 +63,7 @@
       legend.hidden = true;
       found.textContent = "";
       readout.setFound([]);
+      remember(null);
       onFound(null);
     }
 
