@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QColor>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "gui/translations.h"
 #include "picture/language.h"
 #include "picture/solid_words.h"
+#include "picture/words.h"
 #include "picture/worked_steps.h"
 #include "render/solid.h"
 
@@ -55,7 +57,14 @@ int ExportPicture(const CommandLine& command) {
             const picture::Diagrams::Found found = HSV->Diagrams().Find(*command.colour);
             marks.emplace_back(found.plan.x, found.plan.y);
             if (found.side.HasMark()) marks.emplace_back(found.side.x, found.side.y);
-            foundWords = QString::fromStdString(found.words);
+            // Named as typed and as #RRGGBB (once, where they are the same), then where it lies.
+            const picture::Rgb c = *command.colour;
+            const QString hex = QColor(c.r, c.g, c.b).name(QColor::HexRgb).toUpper();
+            const QString typed = QString::fromStdString(picture::SaidBack(command.colourAsTyped.trimmed().toStdString()));
+            const std::string named = typed.compare(hex, Qt::CaseInsensitive) == 0
+                                          ? picture::Say(picture::Word::HandoutFoundHex, language, {hex.toStdString()})
+                                          : picture::Say(picture::Word::HandoutFoundColour, language, {typed.toStdString(), hex.toStdString()});
+            foundWords = QString::fromStdString(named + "\n" + found.words);
             // And on a handout, how it is computed, in both models.
             const std::vector<std::string> worked = picture::ColourSteps(
                 *command.colour, command.colourAsTyped.toStdString(), HSV->Image->height(), command.face->hue, language);

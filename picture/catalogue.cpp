@@ -621,6 +621,12 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::ExerciseNotInSolidView,
      "%1 cannot be located in this view: %2",
      "%1 v tem pogledu ni mogo\u010De poiskati: %2"},
+    {Word::HandoutFoundColour,
+     "The colour found: %1 (%2).",
+     "Najdena barva: %1 (%2)."},
+    {Word::HandoutFoundHex,
+     "The colour found: %1.",
+     "Najdena barva: %1."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

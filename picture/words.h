@@ -230,6 +230,8 @@ enum class Word {
     ExerciseLocateSolidOnPaper,// %1 the colour, %2 the view
     ExerciseBadView,         // %1 the key, %2 the value, %3 why
     ExerciseNotInSolidView,  // %1 the colour, %2 where it is
+    HandoutFoundColour,      // %1 the colour as typed, %2 as #RRGGBB
+    HandoutFoundHex,         // %1 the colour as #RRGGBB
     Count
 };
 

@@ -522,11 +522,18 @@ done
 file=$work/marked.pdf
 run --export "$file" --colour "#804020"
 words=$(pdftotext "$file" - 2>/dev/null | tr '\n' ' ' | tr -s ' ')
-if [[ $status -eq 0 && $words == *"Tloris: H 20.00°, S 0.7500, V 0.5020, at pixel (201, 123): inside the hexcone itself"* \
+if [[ $status -eq 0 && $words == *"The colour found: #804020. Tloris: H 20.00°"* \
+      && $words == *"Tloris: H 20.00°, S 0.7500, V 0.5020, at pixel (201, 123): inside the hexcone itself"* \
       && $words == *"front face, where it paints S as the distance from the axis over 115: S 0.5475."* ]]; then
-    pass "a handout with --colour says, under the face's line, where the colour lies, in full"
+    pass "a handout with --colour names it and says, under the face's line, where the colour lies, in full"
 else
     fail "a handout with --colour: status $status, text: $words"
+fi
+run --export "$work/named.pdf" --colour " orange "
+if [[ $status -eq 0 && $(pdftotext "$work/named.pdf" - 2>/dev/null | tr '\n' ' ') == *"The colour found: orange (#FFA500)."* ]]; then
+    pass "a handout names the colour found as typed and as #RRGGBB"
+else
+    fail "a handout with --colour orange: status $status, text: $(pdftotext "$work/named.pdf" - 2>&1 | head -c 300)"
 fi
 # And how it is computed, in both models, on the same one page with the
 # picture still in whole blocks. #804020 by hand: max 128 (R), min 32,
