@@ -24,13 +24,14 @@ QImage OnScreen(TImage* image) {
 }
 
 // Before the first Draw there is nothing to describe: the probe says so,
-// and no tool tip shows.
+// and its tool tip says so and what the drawing area's menu offers.
 TEST_F(Window, ProbeBeforeTheFirstDrawSaysNothingIsDrawn) {
     form->Image->setFocus();
     QTest::keyClick(form->Image, Qt::Key_Home);
     ASSERT_EQ(form->Image->Probe(), QPoint(120, 152));
     EXPECT_EQ(Description(form->Image), "Nothing is drawn yet; press Draw.");
-    EXPECT_FALSE(QToolTip::isVisible());
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().simplified().startsWith("Nothing is drawn yet; press Draw. Right-click")) << QToolTip::text().toStdString();
     QTest::keyClick(form->Image, Qt::Key_Right);
     EXPECT_EQ(Description(form->Image), "Nothing is drawn yet; press Draw.");
 }

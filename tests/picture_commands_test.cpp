@@ -31,7 +31,7 @@ QRgb NamedColour(const QString& readout) {
 }
 
 TEST_F(Window, ReadoutDescribesTheLastDrawNotTheNextFace) {
-    EXPECT_TRUE(form->Readout({120, 152}).isEmpty()) << "nothing is drawn yet";
+    EXPECT_TRUE(form->Readout({120, 152}).startsWith("Nothing is drawn yet")) << "nothing is drawn yet";
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     const QPoint side(430, 150);
     const QString first = form->Readout(side);
@@ -130,10 +130,14 @@ TEST_F(Window, WhatsThisExplainsTheDiagramsAndTheButtons) {
     } cases[] = {
         {form->Image, "anticlockwise"}, {form->Image, "distance from the centre"}, {form->Image, "bottom tip"},
         {form->Button1, "chosen face in front"}, {form->MRYG, "M magenta, R red"}, {form->BMRY, "next Draw"},
-        {form->RadioButton3, "chosen front face"},
+        {form->RadioButton3, "chosen front face"}, {form->Image, "Find a colour (Ctrl+F), Colour solids (Ctrl+T), Exercises (Ctrl+E)"},
+        {form->Image, "How is it computed?"}, {form->Image, "Home puts a probe"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(c.control->whatsThis().contains(c.says)) << c.control->metaObject()->className() << ": " << c.says;
+    // Before the first Draw the picture's tool tip says so, and what its menu offers.
+    const QString before = form->Readout(QPoint(120, 152)).simplified();
+    EXPECT_TRUE(before.startsWith("Nothing is drawn yet; press Draw.") && before.contains("Exercises (Ctrl+E)")) << before.toStdString();
     form->Image->actions().constLast()->trigger();
     QWidget* shown = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -238,8 +238,18 @@ QString WrappedForATip(const QString& text) {
 
 }  // namespace
 
+// What the drawing area's menu and keys offer, for its tool tip before a
+// Draw and its What's This.
+QString THSV::MenuHint() const {
+    return tr("Right-click, or the menu key, for Copy, Save As, Print, Find a colour (Ctrl+F), Colour solids (Ctrl+T), "
+              "Exercises (Ctrl+E) and How is it computed? With the picture focused, Home puts a probe on the plan view's "
+              "centre and the arrow keys move it (ten pixels with Shift).");
+}
+
 QString THSV::Readout(QPoint pixel) const {
     if (FExercising) return tr("Pixel (%1, %2)").arg(pixel.x()).arg(pixel.y());
+    if (!FDiagrams.DrawnFaceHue())
+        return WrappedForATip(QString::fromStdString(std::string(picture::Text(picture::Word::NothingDrawn, FLanguage))) + " " + MenuHint());
     return WrappedForATip(QString::fromStdString(FDiagrams.Readout(pixel.x(), pixel.y())));
 }
 
@@ -422,6 +432,8 @@ void THSV::ShowColour(std::optional<picture::Rgb> colour, bool announce) {
 }
 
 void THSV::ShowLinked(std::optional<QPoint> pixel) {
+    // Before the first Draw the tip says so, and no pixel has a colour to link.
+    if (!FDiagrams.DrawnFaceHue()) pixel.reset();
     FLinkedMark.reset();
     if (pixel && !FExercising)
         if (const auto linked = FDiagrams.LinkedAt(pixel->x(), pixel->y()); linked && linked->mark)
@@ -486,7 +498,7 @@ void THSV::DescribeControls() {
 // What's This: what each diagram shows and what the buttons do, for a reader who asks.
 void THSV::ExplainControls() {
     const auto text = [this](picture::Word word) { return QString::fromStdString(std::string(picture::Text(word, FLanguage))); };
-    Image->setWhatsThis(text(picture::Word::ExplainPlanView) + "\n\n" + text(picture::Word::ExplainSideView));
+    Image->setWhatsThis(text(picture::Word::ExplainPlanView) + "\n\n" + text(picture::Word::ExplainSideView) + "\n\n" + MenuHint());
     Button1->setWhatsThis(text(picture::Word::ExplainDraw));
     for (TButton* button : {MRYG, RYGC, YGCB, GCBM, CBMR, BMRY}) button->setWhatsThis(text(picture::Word::ExplainFaces));
     for (TRadioButton* indicator : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6})

@@ -97,6 +97,7 @@ private:
     // takes the marks away. announce: whether a screen reader hears it.
     void ShowColour(std::optional<picture::Rgb> colour, bool announce = true);
     std::string DiagramsDescription() const;
+    QString MenuHint() const;
     // The mark, in the other diagram, of the colour of the pixel whose
     // readout shows; nothing takes it away.
     void ShowLinked(std::optional<QPoint> pixel);

@@ -627,6 +627,10 @@ Pogled na telo (POGLED):
         <source>Pixel (%1, %2)</source>
         <translation>Piksel (%1, %2)</translation>
     </message>
+    <message>
+        <source>Right-click, or the menu key, for Copy, Save As, Print, Find a colour (Ctrl+F), Colour solids (Ctrl+T), Exercises (Ctrl+E) and How is it computed? With the picture focused, Home puts a probe on the plan view&apos;s centre and the arrow keys move it (ten pixels with Shift).</source>
+        <translation>Desni klik ali tipka za meni ponudi Kopiraj, Shrani kot, Natisni, „Poišči barvo“ (Ctrl+F), „Barvna telesa“ (Ctrl+T), „Vaje“ (Ctrl+E) in „Kako je izračunano?“. Ko je slika izbrana, tipka Home postavi sondo v središče tlorisa, puščice pa jo premikajo (za deset pikslov s tipko Shift).</translation>
+    </message>
 </context>
 <context>
     <name>Worksheet</name>
