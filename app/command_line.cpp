@@ -98,6 +98,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption azimuthOption("azimuth", "", "A");
     const QCommandLineOption elevationOption("elevation", "", "E");
     const QCommandLineOption cutOption("cut", "", "LEVEL");
+    const QCommandLineOption cutBelowOption("cut-below", "", "LEVEL");
     const QCommandLineOption sectionOption("hue-section", "", "H");
     const QCommandLineOption colourOption("colour", "", "COLOUR");
     const QCommandLineOption explainOption("explain", "", "WHAT");
@@ -109,7 +110,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
     const QList<QCommandLineOption> options{exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption,
-                                            cutOption, sectionOption, colourOption, explainOption, worksheetOption, seedOption,
+                                            cutOption, cutBelowOption, sectionOption, colourOption, explainOption, worksheetOption, seedOption,
                                             countOption, kindsOption, inOption, helpOption, versionOption};
     parser.addOptions(options);
     if (const std::optional<QString> mistake = ArgumentMistake(arguments, options)) return *mistake;
@@ -133,7 +134,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
     if (parser.isSet(worksheetOption)) {
         for (const QCommandLineOption* option : {&exportOption, &explainOption, &faceOption, &scaleOption, &solidOption, &azimuthOption,
-                                                 &elevationOption, &cutOption, &sectionOption, &colourOption})
+                                                 &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &colourOption})
             if (parser.isSet(*option))
                 return translations::Translated("CommandLine", "--worksheet takes --seed, --count, --kinds, --in and --paper beside it, not --%1.")
                     .arg(option->names().constFirst());
@@ -189,7 +190,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
             return translations::Translated("CommandLine", "--%1 belongs to a --worksheet.").arg(option->names().constFirst());
     if (parser.isSet(explainOption)) {
         for (const QCommandLineOption* option : {&exportOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
-                                                 &elevationOption, &cutOption, &sectionOption, &colourOption})
+                                                 &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &colourOption})
             if (parser.isSet(*option))
                 return translations::Translated("CommandLine", "--explain takes only --face beside it, not --%1.").arg(option->names().constFirst());
         auto request = picture::ParseExplainRequest(parser.value(explainOption).toStdString(), language);
@@ -204,10 +205,10 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         return command;
     }
     for (const QCommandLineOption* option : {&faceOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
-                                             &elevationOption, &cutOption, &sectionOption, &colourOption})
+                                             &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &colourOption})
         if (parser.isSet(*option) && !parser.isSet(exportOption))
             return translations::Translated("CommandLine", "--%1 belongs to an --export.").arg(option->names().constFirst());
-    for (const QCommandLineOption* option : {&azimuthOption, &elevationOption, &cutOption, &sectionOption})
+    for (const QCommandLineOption* option : {&azimuthOption, &elevationOption, &cutOption, &cutBelowOption, &sectionOption})
         if (parser.isSet(*option) && !parser.isSet(solidOption))
             return translations::Translated("CommandLine", "--%1 is a view of a solid: it needs --solid.").arg(option->names().constFirst());
     if (parser.isSet(faceOption) && parser.isSet(solidOption))
@@ -243,7 +244,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     }
     if (parser.isSet(solidOption)) {
         // The view by the rules the page's address is read by too.
-        render::SolidView view{render::Solid::Hexcone, kDefaultAzimuth, kDefaultElevation, std::nullopt, std::nullopt};
+        render::SolidView view{render::Solid::Hexcone, kDefaultAzimuth, kDefaultElevation, std::nullopt, std::nullopt, std::nullopt};
         const auto read = [&](picture::ViewValue which, const QCommandLineOption& option) {
             return picture::ReadViewValue(which, parser.value(option).toStdString(), view);
         };
@@ -258,6 +259,11 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
             return translations::Translated("CommandLine", "--cut takes a level above 0 and at most 1, not '%1'.").arg(Said(parser.value(cutOption)));
         if (parser.isSet(sectionOption) && !read(picture::ViewValue::Section, sectionOption))
             return translations::Translated("CommandLine", "--hue-section takes a hue in degrees, not '%1'.").arg(Said(parser.value(sectionOption)));
+        if (parser.isSet(cutBelowOption) && !read(picture::ViewValue::CutBelow, cutBelowOption))
+            return translations::Translated("CommandLine", "--cut-below takes a level above 0 and below 1, not '%1'.")
+                .arg(Said(parser.value(cutBelowOption)));
+        // A slab with nothing in it: the cut from below at or above the cut from above.
+        if (const std::string empty = picture::EmptySlabWords(view, language); !empty.empty()) return QString::fromStdString(empty);
         // A cut so low that nothing is left in sight is a mistake, said with the smallest that shows this view.
         if (const std::optional<double> smallest = render::SmallestCutInView(view)) {
             QString level = QString::number(*smallest, 'g', 2);
@@ -329,6 +335,9 @@ QString Usage() {
                    "                 above, below 0 from underneath (default %3)\n"
                    "  --cut LEVEL    take away all above LEVEL (above 0, at most 1): V, L,\n"
                    "                 or the cube's grey level (R + G + B) / 3\n"
+                   "  --cut-below LEVEL\n"
+                   "                 take away all below LEVEL (above 0, below 1): with\n"
+                   "                 --cut, a slab between the two levels\n"
                    "  --hue-section H\n"
                    "                 take away the half between hues H + 180 and H + 360,\n"
                    "                 showing hues H and H + 180 on the cut face\n")

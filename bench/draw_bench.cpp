@@ -143,7 +143,7 @@ BENCHMARK(BM_HlsToRgb);
 void BM_Solid(benchmark::State& state) {
     const auto solid = static_cast<render::Solid>(state.range(0));
     render::PixelBuffer buffer(render::kSolidPictureSize, render::kSolidPictureSize);
-    render::SolidView view{solid, 20, 30, std::nullopt, std::nullopt};
+    render::SolidView view{solid, 20, 30, std::nullopt, std::nullopt, std::nullopt};
     if (state.range(1)) {
         view.cut = 0.7;
         view.hueSection = 30;

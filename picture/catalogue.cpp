@@ -627,6 +627,21 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::HandoutFoundHex,
      "The colour found: %1.",
      "Najdena barva: %1."},
+    {Word::CutBelowValue,
+     ", cut below V %1",
+     ", odrezana pod V %1"},
+    {Word::CutBelowLightness,
+     ", cut below L %1",
+     ", odrezana pod L %1"},
+    {Word::CutBelowGrey,
+     ", cut below grey level %1",
+     ", odrezana pod stopnjo sivine %1"},
+    {Word::NotACutBelow,
+     "not a level above 0 and below 1",
+     "ni raven nad 0 in pod 1"},
+    {Word::SlabIsEmpty,
+     "A cut from below at %1 leaves nothing: it must be below the cut from above, at %2.",
+     "Rez od spodaj pri %1 ne pusti ni\u010Desar: biti mora pod rezom od zgoraj pri %2."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

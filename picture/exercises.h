@@ -35,7 +35,7 @@ struct Exercise {
     ExerciseModel to = ExerciseModel::Hsv;  // a conversion's model
     // The view of the solid a place on it is asked in (the page's usual view
     // unless the link names another).
-    render::SolidView view{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
+    render::SolidView view{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt};
 };
 
 // The tolerances: a place within 3 pixels, each channel within 12, a hue

@@ -105,7 +105,13 @@ std::string SolidViewWords(const render::SolidView& view, Language language) {
         const Word at = view.solid == render::Solid::Hexcone         ? Word::CutAtValue
                         : view.solid == render::Solid::DoubleHexcone ? Word::CutAtLightness
                                                                      : Word::CutAtGrey;
-        cut = Say(at, language, {Decimals(*view.cut, 2, language)});
+        cut = Say(at, language, {LevelWords(*view.cut, language)});
+    }
+    if (view.cutBelow) {
+        const Word below = view.solid == render::Solid::Hexcone         ? Word::CutBelowValue
+                           : view.solid == render::Solid::DoubleHexcone ? Word::CutBelowLightness
+                                                                        : Word::CutBelowGrey;
+        cut += Say(below, language, {LevelWords(*view.cutBelow, language)});
     }
     std::string section;
     if (view.hueSection) {

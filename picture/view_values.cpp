@@ -31,6 +31,10 @@ bool ReadViewValue(ViewValue which, std::string_view text, render::SolidView& vi
         view.cut = *number;
         return true;
     case ViewValue::Section: view.hueSection = *number; return true;
+    case ViewValue::CutBelow:
+        if (!(*number > 0) || !(*number < 1)) return false;
+        view.cutBelow = *number;
+        return true;
     default: return false;
     }
 }
@@ -40,8 +44,14 @@ std::string RefusalOf(ViewValue which, Language language) {
     case ViewValue::Solid: return std::string(Text(Word::NotASolid, language));
     case ViewValue::Elevation: return std::string(Text(Word::NotAnElevation, language));
     case ViewValue::Cut: return std::string(Text(Word::NotACut, language));
+    case ViewValue::CutBelow: return std::string(Text(Word::NotACutBelow, language));
     default: return std::string(Text(Word::NotDegrees, language));
     }
+}
+
+std::string EmptySlabWords(const render::SolidView& view, Language language) {
+    if (!view.cutBelow || *view.cutBelow < view.cut.value_or(1)) return {};
+    return Say(Word::SlabIsEmpty, language, {LevelWords(*view.cutBelow, language), LevelWords(view.cut.value_or(1), language)});
 }
 
 }  // namespace picture

@@ -37,6 +37,14 @@ std::string Significant(double value, int digits, Language language) {
     return number;
 }
 
+std::string LevelWords(double level, Language language) {
+    if (level > 0 && level < 0.005) return Significant(level, 2, language);
+    // Near 1, as many decimals as keep it below 1.
+    int decimals = 2;
+    for (double unit = 0.005; level < 1 && 1 - level < unit && decimals < 17; unit /= 10) ++decimals;
+    return Decimals(level, decimals, language);
+}
+
 std::string DegreesWords(long degrees, Language language) {
     const long size = degrees < 0 ? -degrees : degrees;
     // English has one form for 1 and one for the rest; Slovene chooses by the last two digits.

@@ -232,6 +232,11 @@ enum class Word {
     ExerciseNotInSolidView,  // %1 the colour, %2 where it is
     HandoutFoundColour,      // %1 the colour as typed, %2 as #RRGGBB
     HandoutFoundHex,         // %1 the colour as #RRGGBB
+    CutBelowValue,           // %1 the level
+    CutBelowLightness,       // %1 the level
+    CutBelowGrey,            // %1 the level
+    NotACutBelow,
+    SlabIsEmpty,             // %1 the cut from below, %2 the cut from above
     Count
 };
 
@@ -247,6 +252,10 @@ std::string Decimals(double value, int decimals, Language language);
 // The value to `digits` significant digits (nearest, ties to even), without
 // trailing zeros: 0.0039, 0.5.
 std::string Significant(double value, int digits, Language language);
+// A level of a cut: two decimals, or two significant digits where two
+// decimals would round it to 0, and as many as keep it below 1 near 1
+// (0.0039, 0.996).
+std::string LevelWords(double level, Language language);
 
 // A whole number of degrees in words, in the form the language gives that
 // number: "1 degree", "30 degrees"; in Slovene "1 stopinja", "2 stopinji",

@@ -70,7 +70,7 @@ struct Plane {
     double level = 0;    // and at what (0 or 1)
 };
 
-constexpr int kMostPlanes = 14;  // the double hexcone's twelve faces and two cuts
+constexpr int kMostPlanes = 15;  // the double hexcone's twelve faces and three cuts
 
 // A plane as the view sees it: what the pixel's ray needs of it.
 struct SeenPlane {
@@ -100,8 +100,10 @@ class Camera {
 public:
     explicit Camera(const SolidView& view) : view_(view) {
         AddSolid();
+        // A level cut keeps what is below it, a cut from below what is above; each face at its level.
+        if (view.cutBelow) Add({{0, 0, -1}, -*view.cutBelow * HeightOf(view.solid), SolidPart::LevelCut, 0, *view.cutBelow});
         if (view.cut) {
-            Add({{0, 0, 1}, *view.cut * HeightOf(view.solid), SolidPart::LevelCut});
+            Add({{0, 0, 1}, *view.cut * HeightOf(view.solid), SolidPart::LevelCut, 0, *view.cut});
         }
         if (view.hueSection) {
             section_ = Reduced(*view.hueSection);
@@ -277,7 +279,7 @@ private:
             switch (face.part) {
             case SolidPart::TopFace: value = 1, saturation = Clamped(plan.chroma); break;
             case SolidPart::SideFace: value = Clamped(p.z / kHexconeHeight), saturation = 1; break;
-            case SolidPart::LevelCut: value = *view_.cut, saturation = Clamped(plan.chroma / value); break;
+            case SolidPart::LevelCut: value = face.level, saturation = Clamped(plan.chroma / value); break;
             default:
                 hue = SectionHue(p), value = Clamped(p.z / kHexconeHeight);
                 saturation = value > 0 ? Clamped(plan.chroma / value) : 0;
@@ -290,7 +292,7 @@ private:
         }
         case Solid::DoubleHexcone: {
             double hue = face.part == SolidPart::HueSection ? SectionHue(p) : plan.hue;
-            const double lightness = face.part == SolidPart::LevelCut ? *view_.cut : Clamped(p.z / kDoubleHexconeHeight);
+            const double lightness = face.part == SolidPart::LevelCut ? face.level : Clamped(p.z / kDoubleHexconeHeight);
             double saturation = 1;
             if (face.part == SolidPart::LevelCut || face.part == SolidPart::HueSection) {
                 const double width = 1 - std::fabs(2 * lightness - 1);  // the section's circumradius
@@ -388,6 +390,7 @@ SolidView ViewShowing(const SolidView& view, std::uint8_t red, std::uint8_t gree
         return shown;
     }
     shown.cut = level;
+    if (shown.cutBelow && *shown.cutBelow >= level) shown.cutBelow.reset();  // the slab would not hold the point
     shown.elevation = std::max(view.elevation, 30.0);
     return shown;
 }

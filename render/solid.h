@@ -22,7 +22,8 @@ enum class Solid { Hexcone, DoubleHexcone, Cube };
 // them, and hues grow to the right) and elevation degrees above the
 // horizon (-90 to 90: 90 from straight above, negative from below). A level
 // cut (0 < level <= 1: V, L, or the cube's grey level (R + G + B) / 3)
-// takes away all above it; a hue section takes away the half of the solid
+// takes away all above it, and a cut from below (0 < level < 1) all below
+// it, so that with both a slab stays; a hue section takes away the half of the solid
 // between hues section + 180 and section + 360, leaving a cut face through
 // the axis with hue section on one side and section + 180 on the other.
 struct SolidView {
@@ -31,6 +32,7 @@ struct SolidView {
     double elevation = 20;
     std::optional<double> cut;
     std::optional<double> hueSection;
+    std::optional<double> cutBelow;
 };
 
 // The picture of a solid is square, white outside the solid; its centre

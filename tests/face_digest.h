@@ -49,12 +49,12 @@ inline std::vector<NamedView> DigestedViews() {
         Solid solid;
     } solids[] = {{"hsv", Solid::Hexcone}, {"hls", Solid::DoubleHexcone}, {"rgb", Solid::Cube}};
     for (const auto& [name, solid] : solids) {
-        views.push_back({name, {solid, 20, 30, std::nullopt, std::nullopt}});
-        views.push_back({name, {solid, 270, 90, std::nullopt, std::nullopt}});
-        views.push_back({name, {solid, 123.4, -90, std::nullopt, std::nullopt}});
-        views.push_back({name, {solid, -47.25, -17.5, 0.77, std::nullopt}});
-        views.push_back({name, {solid, 300, 35, 0.5, 30.0}});
-        views.push_back({name, {solid, 1000, 61, std::nullopt, 212.5}});
+        views.push_back({name, {solid, 20, 30, std::nullopt, std::nullopt, std::nullopt}});
+        views.push_back({name, {solid, 270, 90, std::nullopt, std::nullopt, std::nullopt}});
+        views.push_back({name, {solid, 123.4, -90, std::nullopt, std::nullopt, std::nullopt}});
+        views.push_back({name, {solid, -47.25, -17.5, 0.77, std::nullopt, std::nullopt}});
+        views.push_back({name, {solid, 300, 35, 0.5, 30.0, std::nullopt}});
+        views.push_back({name, {solid, 1000, 61, std::nullopt, 212.5, std::nullopt}});
     }
     return views;
 }

@@ -89,7 +89,7 @@ double HexagonalDistance(int x, int y, double radius) {
     return std::hypot(dx, dy) / (radius * EdgeAt(angle).reach);
 }
 
-const SolidView kFromAbove{Solid::Hexcone, 270, 90, std::nullopt, std::nullopt};
+const SolidView kFromAbove{Solid::Hexcone, 270, 90, std::nullopt, std::nullopt, std::nullopt};
 
 TEST(Solid, FromAboveTheHexconesTopIsAllValueOneAndItsHueAndSaturationAreHexagonal) {
     Picture picture(kFromAbove);
@@ -130,7 +130,7 @@ TEST(Solid, TheTopFacesEdgeHasSaturationOneAndOrangeIsTheMiddleOfTheRedYellowEdg
 
 TEST(Solid, TheCubeSeenAlongItsDiagonalIsTheHexconesTop) {
     Picture hexcone(kFromAbove);
-    Picture cube({Solid::Cube, 270, 90, std::nullopt, std::nullopt});
+    Picture cube({Solid::Cube, 270, 90, std::nullopt, std::nullopt, std::nullopt});
     int painted = 0;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
@@ -153,7 +153,7 @@ std::vector<SolidView> Turns(Solid solid) {
     std::vector<SolidView> views;
     for (int azimuth = 0; azimuth < 360; azimuth += 37)
         for (int elevation = -90; elevation <= 90; elevation += 30)
-            views.push_back({solid, azimuth + 0.5 * (elevation % 2), static_cast<double>(elevation), std::nullopt, std::nullopt});
+            views.push_back({solid, azimuth + 0.5 * (elevation % 2), static_cast<double>(elevation), std::nullopt, std::nullopt, std::nullopt});
     return views;
 }
 
@@ -265,7 +265,7 @@ TEST(Solid, ALevelCutsFaceIsAllAtItsLevelAndAsLargeAsTheSection) {
          "grey 0.5: the edges' middles, with red, green and blue below and beyond"},
     };
     for (const auto& c : cases) {
-        Picture picture({c.solid, 270, 90, c.level, std::nullopt});
+        Picture picture({c.solid, 270, 90, c.level, std::nullopt, std::nullopt});
         int inside = 0;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
@@ -307,7 +307,7 @@ TEST(Solid, AHueSectionsFaceIsAllOneHueEachSideOfTheAxis) {
         {Solid::Hexcone, {0, 30, 90, 240}}, {Solid::DoubleHexcone, {0, 30, 150, 330}}, {Solid::Cube, {0, 60, 240}}};
     for (const auto& [solid, hues] : cases)
         for (const double hue : hues) {
-            Picture picture({solid, hue - 90, 0, std::nullopt, hue});
+            Picture picture({solid, hue - 90, 0, std::nullopt, hue, std::nullopt});
             int seen = 0;
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x) {
@@ -325,7 +325,7 @@ TEST(Solid, AHueSectionsFaceIsAllOneHueEachSideOfTheAxis) {
 
 // Cut and section together: from above, the half left of the cut face.
 TEST(Solid, ACutAndASectionTogetherLeaveHalfTheCutFace) {
-    Picture picture({Solid::Hexcone, 270, 90, 0.6, 0.0});
+    Picture picture({Solid::Hexcone, 270, 90, 0.6, 0.0, std::nullopt});
     int kept = 0, gone = 0;
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
@@ -345,9 +345,9 @@ TEST(Solid, ACutAndASectionTogetherLeaveHalfTheCutFace) {
 
 // What SolidAt says of a pixel is what DrawSolid painted there.
 TEST(Solid, TheSampleOfAPixelIsWhatIsPaintedThere) {
-    const SolidView views[] = {{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt},
-                               {Solid::DoubleHexcone, 200, -35, 0.7, 45.0},
-                               {Solid::Cube, 111, 12, 0.4, std::nullopt}};
+    const SolidView views[] = {{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt},
+                               {Solid::DoubleHexcone, 200, -35, 0.7, 45.0, std::nullopt},
+                               {Solid::Cube, 111, 12, 0.4, std::nullopt, std::nullopt}};
     for (const SolidView& view : views) {
         render::PixelBuffer buffer(kSize, kSize);
         render::DrawSolid(buffer, view);
@@ -369,8 +369,8 @@ namespace {
 // the model's own. Shown by a cut where it is hidden.
 TEST(SolidPoint, EveryColoursPointIsWhereTheSolidShowsThatColour) {
     const Solid solids[] = {Solid::Hexcone, Solid::DoubleHexcone, Solid::Cube};
-    const SolidView start[] = {{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt},
-                               {Solid::Hexcone, 250, -20, std::nullopt, 100.0}};
+    const SolidView start[] = {{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt},
+                               {Solid::Hexcone, 250, -20, std::nullopt, 100.0, std::nullopt}};
     int hidden = 0, shown = 0;
     for (const Solid solid : solids)
         for (SolidView view : start) {
@@ -404,10 +404,10 @@ TEST(SolidPoint, EveryColoursPointIsWhereTheSolidShowsThatColour) {
 }
 
 TEST(SolidPoint, APointCutAwayHasNoPlaceAndTheSurfaceIsInView) {
-    const SolidView cut{Solid::Hexcone, 20, 30, 0.5, std::nullopt};
+    const SolidView cut{Solid::Hexcone, 20, 30, 0.5, std::nullopt, std::nullopt};
     EXPECT_FALSE(render::SolidPointOf(cut, 255, 0, 0).has_value()) << "red, V 1, above a cut at V 0.5";
     EXPECT_TRUE(render::SolidPointOf(cut, 100, 0, 0).has_value());
-    const SolidView oblique{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
+    const SolidView oblique{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt};
     EXPECT_TRUE(render::SolidPointOf(oblique, 255, 128, 0)->inView) << "#FF8000, on the top face's edge facing the viewer";
     EXPECT_TRUE(render::SolidPointOf(oblique, 0, 128, 255)->inView) << "#0080FF, on the far edge of the top face, seen from above";
     EXPECT_FALSE(render::SolidPointOf(oblique, 0, 64, 128)->inView) << "#004080, on a side face round the back";
@@ -419,8 +419,8 @@ TEST(SolidPoint, APointCutAwayHasNoPlaceAndTheSurfaceIsInView) {
 // straight above, #800000 (S 1, V 0.5) lie on side faces, whose outward
 // normals point away from the viewer there (downwards, and round the back).
 TEST(SolidPoint, AHiddenColourIsInsideOrOnTheFarSideWhicheverItIs) {
-    const SolidView oblique{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
-    const SolidView above{Solid::Hexcone, 20, 90, std::nullopt, std::nullopt};
+    const SolidView oblique{Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt};
+    const SolidView above{Solid::Hexcone, 20, 90, std::nullopt, std::nullopt, std::nullopt};
     const struct {
         SolidView view;
         std::uint8_t r, g, b;
@@ -469,7 +469,7 @@ TEST(SolidFromTheSide, EachRowIsOneLevelOfTheTrueHeight) {
     };
     for (const Case& c : cases) {
         for (const double azimuth : {0.0, 20.0, 45.0}) {
-            Picture picture(SolidView{c.solid, azimuth, 0, std::nullopt, std::nullopt});
+            Picture picture(SolidView{c.solid, azimuth, 0, std::nullopt, std::nullopt, std::nullopt});
             int top = kSize, painted = 0, worst = 0;
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x) {
@@ -507,8 +507,8 @@ TEST(SolidFromTheSide, EachRowIsOneLevelOfTheTrueHeight) {
 // at or above a half (where rounding would give another byte).
 TEST(SolidCube, ChannelsAreTheCoordinatesTruncated) {
     int halvesAndAbove = 0, checked = 0;
-    for (const SolidView view : {SolidView{Solid::Cube, 20, 30, std::nullopt, std::nullopt},
-                                 SolidView{Solid::Cube, 200, -40, 0.6, std::nullopt}, SolidView{Solid::Cube, 75, 90, std::nullopt, 10.0}}) {
+    for (const SolidView& view : {SolidView{Solid::Cube, 20, 30, std::nullopt, std::nullopt, std::nullopt},
+                                 SolidView{Solid::Cube, 200, -40, 0.6, std::nullopt, std::nullopt}, SolidView{Solid::Cube, 75, 90, std::nullopt, 10.0, std::nullopt}}) {
         for (int y = 0; y < kSize; y += 2)
             for (int x = 0; x < kSize; x += 2) {
                 const auto sample = render::SolidAt(view, x, y);
@@ -528,3 +528,44 @@ TEST(SolidCube, ChannelsAreTheCoordinatesTruncated) {
 }
 
 }  // namespace
+
+// A slab: a cut from below takes away all below its level. Seen from
+// straight below, the face it leaves is all at that level and no pixel
+// shows a point below it (the faces that flare out above it show too);
+// from the side, the painted rows span the slab's height (the hexcone 230
+// pixels tall: 0.8 - 0.3 of it is 115 rows) and none of it lies outside it.
+TEST(SolidSlab, ACutFromBelowLeavesAFaceAllAtItsLevel) {
+    for (const Solid solid : {Solid::Hexcone, Solid::DoubleHexcone, Solid::Cube}) {
+        const SolidView below{solid, 20, -90, std::nullopt, std::nullopt, 0.4};
+        int pixels = 0, onCut = 0, belowIt = 0, offLevel = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (const auto sample = render::SolidAt(below, x, y)) {
+                    ++pixels;
+                    // V for the hexcone, L for the double hexcone; the cube's grey level from its channels.
+                    const double level = solid == Solid::Hexcone         ? sample->third
+                                         : solid == Solid::DoubleHexcone ? sample->second
+                                                                         : (sample->first + sample->second + sample->third) / 3;
+                    const bool cut = sample->part == render::SolidPart::LevelCut;
+                    onCut += cut;
+                    offLevel += cut && std::fabs(level - 0.4) > 1e-9;
+                    belowIt += level < 0.4 - 1e-6;
+                }
+        EXPECT_GT(onCut, 1000) << static_cast<int>(solid) << ": the cut face is in view from below";
+        EXPECT_EQ(offLevel, 0) << static_cast<int>(solid) << ": the cut face is all at 0.4";
+        EXPECT_EQ(belowIt, 0) << static_cast<int>(solid) << ": nothing below 0.4 is left, of " << pixels << " pixels";
+    }
+    const SolidView side{Solid::Hexcone, 20, 0, 0.8, std::nullopt, 0.3};
+    int top = kSize, bottom = -1;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (const auto sample = render::SolidAt(side, x, y)) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                EXPECT_GE(sample->third, 0.3 - 1e-9) << x << ", " << y;
+                EXPECT_LE(sample->third, 0.8 + 1e-9) << x << ", " << y;
+            }
+    EXPECT_NEAR(bottom - top + 1, 115, 1) << "rows " << top << " to " << bottom;
+    // Black, below the slab, is cut away: not in view.
+    const auto black = render::SolidPointOf(side, 0, 0, 0);
+    EXPECT_TRUE(!black || !black->inView);
+}

@@ -71,7 +71,7 @@ private:
     void SavePicture();
 
     picture::Language language_;
-    render::SolidView view_{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt};
+    render::SolidView view_{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt};
     std::optional<picture::Rgb> found_;
     std::optional<picture::Rgb> pointed_;
     TImage* picture_ = nullptr;

@@ -82,15 +82,16 @@ Solids& TheSolids() {
 // A view as the page gives it: solid 0 the HSV hexcone, 1 the HLS double
 // hexcone, 2 the RGB cube; a cut above 0 (at most 1) cuts at that level, a
 // finite section takes away the half beyond that hue. False for no solid.
-bool ViewFrom(int solid, double azimuth, double elevation, double cut, double section, render::SolidView& view) {
+bool ViewFrom(int solid, double azimuth, double elevation, double cut, double section, double cutBelow, render::SolidView& view) {
     if (solid < 0 || solid > 2 || !std::isfinite(azimuth) || !std::isfinite(elevation)) return false;
-    view = {static_cast<render::Solid>(solid), azimuth, std::clamp(elevation, -90.0, 90.0), std::nullopt, std::nullopt};
+    view = {static_cast<render::Solid>(solid), azimuth, std::clamp(elevation, -90.0, 90.0), std::nullopt, std::nullopt, std::nullopt};
     if (cut > 0 && cut <= 1) view.cut = cut;
     if (std::isfinite(section)) view.hueSection = section;
+    if (cutBelow > 0 && cutBelow < 1) view.cutBelow = cutBelow;
     return true;
 }
-bool SetSolidView(int solid, double azimuth, double elevation, double cut, double section) {
-    return ViewFrom(solid, azimuth, elevation, cut, section, TheSolids().view);
+bool SetSolidView(int solid, double azimuth, double elevation, double cut, double section, double cutBelow) {
+    return ViewFrom(solid, azimuth, elevation, cut, section, cutBelow, TheSolids().view);
 }
 
 }  // namespace
@@ -150,9 +151,10 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_explain(const char* text) {
 
 // A value of a solid's view from the page's address, read by the command
 // line's rules: which 0 the solid (giving 0, 1 or 2), 1 the azimuth, 2 the
-// elevation, 3 the cut, 4 the section's hue. NaN where the rules refuse it.
+// elevation, 3 the cut, 4 the section's hue, 5 the cut from below. NaN
+// where the rules refuse it.
 EMSCRIPTEN_KEEPALIVE double hsv_view_value(int which, const char* text) {
-    if (which < 0 || which > 4) return std::nan("");
+    if (which < 0 || which > 5) return std::nan("");
     const auto value = static_cast<picture::ViewValue>(which);
     render::SolidView view;
     if (!picture::ReadViewValue(value, text ? text : "", view)) return std::nan("");
@@ -161,6 +163,7 @@ EMSCRIPTEN_KEEPALIVE double hsv_view_value(int which, const char* text) {
     case picture::ViewValue::Azimuth: return view.azimuth;
     case picture::ViewValue::Elevation: return view.elevation;
     case picture::ViewValue::Cut: return *view.cut;
+    case picture::ViewValue::CutBelow: return *view.cutBelow;
     default: return *view.hueSection;
     }
 }
@@ -169,14 +172,16 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_view_value_left_aside(int which, const char
     const picture::Language language = ThePage().language;
     return Keep(picture::Say(picture::Word::AddressValueLeftAside, language,
                              {key ? key : "", picture::SaidBack(text ? text : ""),
-                              picture::RefusalOf(static_cast<picture::ViewValue>(std::clamp(which, 0, 4)), language)}));
+                              picture::RefusalOf(static_cast<picture::ViewValue>(std::clamp(which, 0, 5)), language)}));
 }
 // Where the view's cut leaves nothing in sight, the note that says so with
 // the smallest cut that shows it; "" where it shows something.
 EMSCRIPTEN_KEEPALIVE const char* hsv_view_cut_refusal(int solid, double azimuth, double elevation, double cut, double section,
-                                                      const char* text) {
+                                                      double cutBelow, const char* text) {
     render::SolidView view;
-    if (!ViewFrom(solid, azimuth, elevation, cut, section, view)) return Keep("");
+    if (!ViewFrom(solid, azimuth, elevation, cut, section, cutBelow, view)) return Keep("");
+    // A slab with nothing in it is said first.
+    if (const std::string empty = picture::EmptySlabWords(view, ThePage().language); !empty.empty()) return Keep(empty);
     const std::optional<double> smallest = render::SmallestCutInView(view);
     if (!smallest) return Keep("");
     const std::string written = picture::Significant(*smallest, 2, ThePage().language);
@@ -277,8 +282,8 @@ EMSCRIPTEN_KEEPALIVE int hsv_solid_size() { return render::kSolidPictureSize; }
 // Shows a view of a solid (as the command line's --solid draws it): its
 // pixels as R, G, B, A bytes, row by row, or 0 for no such solid.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw_solid(int solid, double azimuth, double elevation, double cut,
-                                                        double section) {
-    if (!SetSolidView(solid, azimuth, elevation, cut, section)) return nullptr;
+                                                        double section, double cutBelow) {
+    if (!SetSolidView(solid, azimuth, elevation, cut, section, cutBelow)) return nullptr;
     Solids& solids = TheSolids();
     render::DrawSolid(solids.surface, solids.view);
     solids.surface.CopyRgba(solids.rgba.data());
@@ -286,7 +291,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw_solid(int solid, double azimut
 }
 
 // The view on show, value k: 0 the solid, 1 the azimuth, 2 the elevation,
-// 3 the cut (0 for none), 4 the section's hue (NaN for none).
+// 3 the cut (0 for none), 4 the section's hue (NaN for none), 5 the cut
+// from below (0 for none).
 EMSCRIPTEN_KEEPALIVE double hsv_solid_view(int k) {
     const render::SolidView& view = TheSolids().view;
     switch (k) {
@@ -294,6 +300,7 @@ EMSCRIPTEN_KEEPALIVE double hsv_solid_view(int k) {
     case 1: return view.azimuth;
     case 2: return view.elevation;
     case 3: return view.cut.value_or(0);
+    case 5: return view.cutBelow.value_or(0);
     default: return view.hueSection.value_or(NAN);
     }
 }

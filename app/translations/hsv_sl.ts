@@ -139,6 +139,10 @@
         <translation>--%1 spada k možnosti --worksheet.</translation>
     </message>
     <message>
+        <source>--cut-below takes a level above 0 and below 1, not &apos;%1&apos;.</source>
+        <translation>--cut-below sprejme raven nad 0 in pod 1, ne pa „%1“.</translation>
+    </message>
+    <message>
         <source>Usage: hsv [--export FILE [--face FACE | --solid SOLID [VIEW]] [--colour C] [--scale N | --paper PAPER]]
        hsv --explain WHAT [--face FACE]
        hsv --worksheet FILE.pdf [--seed S] [--count N] [--kinds KINDS] [--in DIAGRAMS] [--paper PAPER]
@@ -180,6 +184,9 @@ The view of a solid (VIEW):
                  above, below 0 from underneath (default %3)
   --cut LEVEL    take away all above LEVEL (above 0, at most 1): V, L,
                  or the cube&apos;s grey level (R + G + B) / 3
+  --cut-below LEVEL
+                 take away all below LEVEL (above 0, below 1): with
+                 --cut, a slab between the two levels
   --hue-section H
                  take away the half between hues H + 180 and H + 360,
                  showing hues H and H + 180 on the cut face
@@ -229,6 +236,8 @@ Pogled na telo (POGLED):
                      od zgoraj, pod 0 od spodaj (privzeto %3)
   --cut RAVEN        odreže vse nad RAVNIJO (nad 0, največ 1): V, L ali
                      pri kocki stopnjo sivine (R + G + B) / 3
+  --cut-below RAVEN  odreže vse pod RAVNIJO (nad 0, pod 1): z --cut ostane
+                     plošča med ravninama
   --hue-section H    odreže polovico med odtenkoma H + 180 in H + 360,
                      da prerez pokaže odtenka H in H + 180
 </translation>

@@ -29,6 +29,7 @@ function exportOptions(search) {
   const options = ["--solid", view.get("solid"), "--azimuth", view.get("azimuth"), "--elevation", view.get("elevation")];
   if (view.has("cut")) options.push("--cut", view.get("cut"));
   if (view.has("section")) options.push("--hue-section", view.get("section"));
+  if (view.has("cut-below")) options.push("--cut-below", view.get("cut-below"));
   return options;
 }
 
@@ -206,6 +207,22 @@ try {
   check(cliSmallest !== null && cutNote.includes(`cut=\u201c1e-7\u201d was left aside: it leaves nothing of this view in sight, where the smallest cut that leaves a pixel of it is ${cliSmallest}`)
         && !(await page.evaluate(() => location.search)).includes("cut="),
         "?cut=1e-7 is left aside with the smallest cut that shows the view, as the command line names it; the solid shown uncut", cutNote);
+  // A slab: cut from above and from below, as --cut and --cut-below draw it;
+  // the control from below follows it; an empty slab is left aside with a note.
+  await page.goto(`${pageUrl}?solid=hsv&azimuth=20&elevation=10&cut=0.8&cut-below=0.3`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
+  const slab = await showsTheAddressedView(page);
+  const slabWords = await page.$eval("#solid-words", (e) => e.textContent);
+  check(slab.same && slabWords.startsWith("The HSV hexcone seen from hue 20\u00b0, 10\u00b0 above, cut at V 0.80, cut below V 0.30.")
+        && (await page.$eval("#solid-cut-below", (e) => e.value)) === "30",
+        "?cut=0.8&cut-below=0.3 shows the slab as --export writes it, said and set in the control", `${slab.detail} ${slabWords}`);
+  await page.goto(`${pageUrl}?solid=hsv&cut=0.3&cut-below=0.5`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  const emptyNote = await page.$eval("#status", (e) => e.textContent);
+  check(emptyNote.includes("A cut from below at 0.50 leaves nothing: it must be below the cut from above, at 0.30.")
+        && !(await page.evaluate(() => location.search)).includes("cut-below="),
+        "an empty slab is left aside with a note saying why", emptyNote);
   await page.goto(`${pageUrl}?solid=hls&azimuth=30&elevation=20&cut=0.5&section=30`);
   await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
   await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");

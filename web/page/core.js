@@ -77,14 +77,14 @@
       // its words and a pixel's; a colour to mark on it and its mark
       // ({ x, y }, "hidden", or null for none); Show it.
       solidSize: core._hsv_solid_size(),
-      drawSolid: ({ solid, azimuth, elevation, cut, section }) => {
+      drawSolid: ({ solid, azimuth, elevation, cut, section, cutBelow = 0 }) => {
         const size = core._hsv_solid_size();
-        const pixels = core._hsv_draw_solid(solid, azimuth, elevation, cut, section);
+        const pixels = core._hsv_draw_solid(solid, azimuth, elevation, cut, section, cutBelow);
         return pixels ? core.HEAPU8.subarray(pixels, pixels + size * size * 4) : null;
       },
       solidView: () => ({
         solid: core._hsv_solid_view(0), azimuth: core._hsv_solid_view(1), elevation: core._hsv_solid_view(2),
-        cut: core._hsv_solid_view(3), section: core._hsv_solid_view(4),
+        cut: core._hsv_solid_view(3), section: core._hsv_solid_view(4), cutBelow: core._hsv_solid_view(5),
       }),
       solidWords: () => text(core._hsv_solid_words()),
       solidReadout: (x, y) => text(core._hsv_solid_readout(x, y)),
@@ -139,9 +139,10 @@
       viewValue: (which, value) => withString(value, (pointer) => (pointer ? core._hsv_view_value(which, pointer) : NaN)),
       viewValueLeftAside: (which, key, value) => withString(key, (k) => withString(value, (v) =>
         (k && v ? text(core._hsv_view_value_left_aside(which, k, v)) : ""))),
-      // Where a view's cut leaves nothing in sight, the note that says so; "" else.
-      viewCutRefusal: ({ solid, azimuth, elevation, cut, section }, typed) => withString(typed, (pointer) =>
-        (pointer ? text(core._hsv_view_cut_refusal(solid, azimuth, elevation, cut, section, pointer)) : "")),
+      // Where a view's cuts leave nothing (an empty slab, or nothing in
+      // sight), the note that says so; "" else.
+      viewCutRefusal: ({ solid, azimuth, elevation, cut, section, cutBelow = 0 }, typed) => withString(typed, (pointer) =>
+        (pointer ? text(core._hsv_view_cut_refusal(solid, azimuth, elevation, cut, section, cutBelow, pointer)) : "")),
       viewValueTwice: (key) => withString(key, (pointer) => (pointer ? text(core._hsv_view_value_twice(pointer)) : "")),
       // A value from the address, to say back safely.
       saidBack: (value) => withString(value, (pointer) => (pointer ? text(core._hsv_said_back(pointer)) : "")),

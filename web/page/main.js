@@ -66,7 +66,7 @@
       onPointed: (pixels) => readout.setPointed(drawn ? pixels : []),
       controls: {
         model: [...document.querySelectorAll("input[name=solid-model]")], azimuth: $("solid-azimuth"),
-        elevation: $("solid-elevation"), cut: $("solid-cut"), section: $("solid-section"), sectionHue: $("solid-section-hue"),
+        elevation: $("solid-elevation"), cut: $("solid-cut"), cutBelow: $("solid-cut-below"), section: $("solid-section"), sectionHue: $("solid-section-hue"),
         side: $("solid-side"), above: $("solid-above"), diagonal: $("solid-diagonal"), showIt: $("solid-show"),
         save: $("solid-save"), saveSize: $("solid-save-size"), copy: $("solid-copy"),
       },

@@ -25,7 +25,7 @@
   // in the core: a value they refuse is left aside with a visible note
   // saying which and why, and the usual view's value stands; a key given
   // more than once is read from its last value, and the note says so.
-  const keys = [["solid", 0], ["azimuth", 1], ["elevation", 2], ["cut", 3], ["section", 4]];
+  const keys = [["solid", 0], ["azimuth", 1], ["elevation", 2], ["cut", 3], ["section", 4], ["cut-below", 5]];
   function viewFromAddress(search, status, core) {
     const asked = new URLSearchParams(search);
     if (!asked.has("solid")) return null;
@@ -50,8 +50,17 @@
       elevation: halves(read.elevation ?? 30),
       cut: read.cut ?? 0,
       section: read.section !== undefined ? halves(ofATurn(read.section)) : NaN,
+      cutBelow: read["cut-below"] ?? 0,
     };
-    // A cut so low that nothing is left in sight is left aside too.
+    // A slab with nothing in it, or a cut so low that nothing is left in
+    // sight, is left aside too (the cut from below first).
+    if (view.cutBelow > 0) {
+      const empty = core.viewCutRefusal(view, asked.getAll("cut-below").at(-1));
+      if (empty) {
+        notes.push(empty);
+        view.cutBelow = 0;
+      }
+    }
     const cutRefused = view.cut > 0 ? core.viewCutRefusal(view, asked.getAll("cut").at(-1)) : "";
     if (cutRefused) {
       notes.push(cutRefused);
@@ -67,7 +76,7 @@
     const size = core.solidSize;
     const context = canvas.getContext("2d", { alpha: false });
     const image = context.createImageData(size, size);
-    let view = { solid: 0, azimuth: 20, elevation: 30, cut: 0, section: NaN };
+    let view = { solid: 0, azimuth: 20, elevation: 30, cut: 0, section: NaN, cutBelow: 0 };
     let pending = false;
     let settle = 0;
     let drag = null;
@@ -100,6 +109,9 @@
       view = { ...view, ...changes };
       view.azimuth = halves(ofATurn(view.azimuth));
       view.elevation = halves(Math.min(90, Math.max(-90, view.elevation)));
+      // The slab keeps something: a cut from below stays under the cut from above.
+      const top = view.cut > 0 ? view.cut : 1;
+      if (view.cutBelow >= top) view.cutBelow = Math.max(0, Math.round(top * 100 - 1) / 100);
       showControls();
       schedule();
     }
@@ -147,6 +159,8 @@
       address.set("elevation", String(view.elevation));
       if (view.cut > 0) address.set("cut", String(view.cut));
       else address.delete("cut");
+      if (view.cutBelow > 0) address.set("cut-below", String(view.cutBelow));
+      else address.delete("cut-below");
       if (Number.isFinite(view.section)) address.set("section", String(view.section));
       else address.delete("section");
       const search = `?${address}`;
@@ -158,12 +172,14 @@
       controls.azimuth.value = String(Math.round(view.azimuth) % 360);
       controls.elevation.value = String(Math.round(view.elevation));
       controls.cut.value = String(view.cut > 0 ? Math.round(view.cut * 100) : noCut);
+      controls.cutBelow.value = String(Math.round(view.cutBelow * 100));
       controls.section.checked = Number.isFinite(view.section);
       controls.sectionHue.disabled = !controls.section.checked;
       if (controls.section.checked) controls.sectionHue.value = String(Math.round(view.section) % 360);
       for (const range of [controls.azimuth, controls.elevation, controls.sectionHue])
         range.setAttribute("aria-valuetext", page.sayCount("degrees", Number(range.value)));
       controls.cut.setAttribute("aria-valuetext", view.cut > 0 ? page.sayDecimals(view.cut, 2) : page.say("noCut"));
+      controls.cutBelow.setAttribute("aria-valuetext", view.cutBelow > 0 ? page.sayDecimals(view.cutBelow, 2) : page.say("noCut"));
     }
 
     for (const radio of controls.model) radio.addEventListener("change", () => set({ solid: Number(radio.value) }));
@@ -173,6 +189,7 @@
       const value = Number(controls.cut.value);
       set({ cut: value >= noCut ? 0 : value / 100 });
     });
+    controls.cutBelow.addEventListener("input", () => set({ cutBelow: Number(controls.cutBelow.value) / 100 }));
     controls.section.addEventListener("change", () => set({ section: controls.section.checked ? Number(controls.sectionHue.value) : NaN }));
     controls.sectionHue.addEventListener("input", () => set({ section: Number(controls.sectionHue.value) }));
     controls.side.addEventListener("click", () => set({ elevation: 0 }));
