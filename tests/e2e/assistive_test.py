@@ -232,8 +232,10 @@ def plan_point(sx, sy):
 def readout_tests():
     hsv = Program()
     hsv.point_at(120, 152)
-    time.sleep(1.2)
-    check(hsv.tool_tip() is None, "before the first Draw there is no readout")
+    # Before the first Draw the tip says so, and what the drawing area's menu offers.
+    shown = wait_for(lambda: (t := hsv.tool_tip(wrapped=True)) and " ".join(t.split("\n")))
+    check(shown is not None and shown.startswith("Nothing is drawn yet; press Draw. Right-click") and "Exercises (Ctrl+E)" in shown,
+          "before the first Draw the tip says nothing is drawn, and names the menu's commands", repr(shown))
     hsv.draw()
 
     def read_at(sx, sy):
@@ -994,12 +996,12 @@ def slovene_test():
     # follows it by the focus, item by item, as here.
     time.sleep(0.5)
     EVENTS.clear()
-    for _ in range(7):
+    for _ in range(8):
         hsv.key("Down")
         pump(0.2)
     items = [source for kind, source, value in EVENTS if kind == "object:state-changed:focused" and value == 1]
     check(items == ["Kopiraj", "Shrani kot \u2026", "Natisni \u2026", "Poi\u0161\u010di barvo \u2026", "Barvna telesa \u2026",
-                    "Kako je izra\u010dunano?", "Kaj je to?"],
+                    "Vaje \u2026", "Kako je izra\u010dunano?", "Kaj je to?"],
           "the context menu in Slovene", repr(items))
     hsv.key("Escape")
 
