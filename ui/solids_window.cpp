@@ -118,6 +118,7 @@ void SolidsWindow::Build() {
     turn_ = Slider(Qt::Horizontal, 0, 359);
     tilt_ = Slider(Qt::Horizontal, -90, 90);
     cut_ = Slider(Qt::Vertical, 1, kNoCut);
+    cutBelow_ = Slider(Qt::Vertical, 0, kNoCut - 1);  // 0: nothing cut away from below
     section_ = new QCheckBox(tr("&Hue section"));
     sectionHue_ = Slider(Qt::Horizontal, 0, 359);
     auto* side = new QPushButton(tr("From the si&de"));
@@ -144,6 +145,10 @@ void SolidsWindow::Build() {
     auto* cutColumn = new QVBoxLayout;
     cutColumn->addWidget(cutLabel);
     cutColumn->addWidget(cut_, 1, Qt::AlignHCenter);
+    auto* belowLabel = new QLabel(tr("Cut from belo&w"));
+    belowLabel->setBuddy(cutBelow_);
+    cutColumn->addWidget(belowLabel);
+    cutColumn->addWidget(cutBelow_, 1, Qt::AlignHCenter);
     auto* grid = new QGridLayout(this);
     grid->addWidget(picture_, 0, 0);
     grid->addLayout(cutColumn, 0, 1);
@@ -160,6 +165,7 @@ void SolidsWindow::Build() {
     turn_->setAccessibleName(tr("Turn"));
     tilt_->setAccessibleName(tr("Tilt"));
     cut_->setAccessibleName(tr("Level cut"));
+    cutBelow_->setAccessibleName(tr("Cut from below"));
     sectionHue_->setAccessibleName(tr("Hue of the section"));
     model_->setAccessibleName(tr("Model"));
     setTabOrder(picture_, model_);
@@ -172,6 +178,10 @@ void SolidsWindow::Build() {
     connect(tilt_, &QSlider::valueChanged, this, [this](int value) { Turn(view_.azimuth, value); });
     connect(cut_, &QSlider::valueChanged, this, [this](int value) {
         view_.cut = value >= kNoCut ? std::nullopt : std::optional(value / 100.0);
+        Changed();
+    });
+    connect(cutBelow_, &QSlider::valueChanged, this, [this](int value) {
+        view_.cutBelow = value <= 0 ? std::nullopt : std::optional(value / 100.0);
         Changed();
     });
     connect(section_, &QCheckBox::toggled, this, [this](bool on) {
@@ -207,6 +217,10 @@ void SolidsWindow::Turn(double azimuth, double elevation) {
 // Records the change: the controls follow at once, the picture at the next
 // turn of the event loop, the announcement once changes stop for a moment.
 void SolidsWindow::Changed() {
+    // The slab keeps something: the cut from below stays a step under the cut from above.
+    const int top = view_.cut ? static_cast<int>(std::lround(*view_.cut * 100)) : kNoCut;
+    if (view_.cutBelow && *view_.cutBelow >= view_.cut.value_or(1))
+        view_.cutBelow = top > 1 ? std::optional((top - 1) / 100.0) : std::nullopt;
     ShowControls();
     Describe();
     if (!draw_->isActive()) draw_->start();
@@ -215,11 +229,13 @@ void SolidsWindow::Changed() {
 
 void SolidsWindow::ShowControls() {
     const QSignalBlocker blockers[] = {QSignalBlocker(model_), QSignalBlocker(turn_), QSignalBlocker(tilt_),
-                                       QSignalBlocker(cut_), QSignalBlocker(section_), QSignalBlocker(sectionHue_)};
+                                       QSignalBlocker(cut_), QSignalBlocker(cutBelow_), QSignalBlocker(section_),
+                                       QSignalBlocker(sectionHue_)};
     model_->setCurrentIndex(static_cast<int>(view_.solid));
     turn_->setValue(static_cast<int>(std::lround(view_.azimuth)) % 360);
     tilt_->setValue(static_cast<int>(std::lround(view_.elevation)));
     cut_->setValue(view_.cut ? static_cast<int>(std::lround(*view_.cut * 100)) : kNoCut);
+    cutBelow_->setValue(view_.cutBelow ? static_cast<int>(std::lround(*view_.cutBelow * 100)) : 0);
     section_->setChecked(view_.hueSection.has_value());
     if (view_.hueSection) sectionHue_->setValue(static_cast<int>(std::lround(OfATurn(*view_.hueSection))) % 360);
     sectionHue_->setEnabled(view_.hueSection.has_value());
@@ -228,6 +244,7 @@ void SolidsWindow::ShowControls() {
     tilt_->setAccessibleDescription(degrees(tilt_->value()));
     sectionHue_->setAccessibleDescription(degrees(sectionHue_->value()));
     cut_->setAccessibleDescription(view_.cut ? QString::number(*view_.cut, 'f', 2) : tr("no cut"));
+    cutBelow_->setAccessibleDescription(view_.cutBelow ? QString::number(*view_.cutBelow, 'f', 2) : tr("no cut"));
 }
 
 void SolidsWindow::Draw() {

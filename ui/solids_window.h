@@ -79,6 +79,7 @@ private:
     QSlider* turn_ = nullptr;
     QSlider* tilt_ = nullptr;
     QSlider* cut_ = nullptr;
+    QSlider* cutBelow_ = nullptr;
     QCheckBox* section_ = nullptr;
     QSlider* sectionHue_ = nullptr;
     QPushButton* showIt_ = nullptr;

@@ -527,6 +527,14 @@ Pogled na telo (POGLED):
 
 %2</translation>
     </message>
+    <message>
+        <source>Cut from belo&amp;w</source>
+        <translation>&amp;Rez od spodaj</translation>
+    </message>
+    <message>
+        <source>Cut from below</source>
+        <translation>Rez od spodaj</translation>
+    </message>
 </context>
 <context>
     <name>StepsWindow</name>

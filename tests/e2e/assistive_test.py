@@ -1151,6 +1151,13 @@ def solids_test():
           "a level cut and a hue section cut it open", picture.description)
     section_hue.queryValue().currentValue = 30
     check(wait_for(lambda: shows("hsv 45 -10 0.5 30")) is not None, "the section's hue turns the section")
+    below = named("Cut from below", pyatspi.ROLE_SLIDER)
+    below.queryValue().currentValue = 20
+    check(wait_for(lambda: shows("hsv 45 -10 0.5 30 0.2")) is not None and described(
+          "The HSV hexcone seen from hue 45\u00b0, 10\u00b0 below, cut at V 0.50, cut below V 0.20,"),
+          "the cut from below leaves a slab, drawn as --cut-below draws it and said", picture.description)
+    below.queryValue().currentValue = 0
+    check(wait_for(lambda: shows("hsv 45 -10 0.5 30")) is not None, "and at 0 cuts nothing away")
 
     # Real keys on the focused picture, and a real drag.
     x, y, w, h = picture.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

@@ -6,7 +6,7 @@
 //   hsv_screen_check --rendered PNG --face HUE --scale N
 //   hsv_screen_check --window ID --pixels "X,Y X,Y ..." [--scale N]
 //   hsv_screen_check --screenshot PNG --face HUE [--scale F] [--save FILE]
-//   hsv_screen_check --file PNG --solid "SOLID AZIMUTH ELEVATION CUT SECTION" [--scale N]
+//   hsv_screen_check --file PNG --solid "SOLID AZIMUTH ELEVATION CUT SECTION [CUT_BELOW]" [--scale N]
 //   hsv_screen_check --rendered PNG --solid "..." --scale N
 //   hsv_screen_check --window ID --solid "..." [--scale N]
 //
@@ -93,6 +93,8 @@ std::optional<render::SolidView> SolidFrom(const std::string& text) {
     else return std::nullopt;
     if (cut != "-") view.cut = std::atof(cut.c_str());
     if (section != "-") view.hueSection = std::atof(section.c_str());
+    // An optional sixth: the cut from below.
+    if (std::string below; words >> below && below != "-") view.cutBelow = std::atof(below.c_str());
     return view;
 }
 
