@@ -35,15 +35,30 @@ int ExportPicture(const CommandLine& command) {
     HandoutText handout;  // for a PDF
     const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
     std::vector<QPoint> marks;
+    // A colour found, named as typed and as #RRGGBB (once, where they are the same).
+    const auto named = [&] {
+        const picture::Rgb c = *command.colour;
+        const QString hex = QColor(c.r, c.g, c.b).name(QColor::HexRgb).toUpper();
+        const QString typed = QString::fromStdString(picture::SaidBack(command.colourAsTyped.trimmed().toStdString()));
+        return typed.compare(hex, Qt::CaseInsensitive) == 0
+                   ? picture::Say(picture::Word::HandoutFoundHex, language, {hex.toStdString()})
+                   : picture::Say(picture::Word::HandoutFoundColour, language, {typed.toStdString(), hex.toStdString()});
+    };
+    const auto text = [language](picture::Word word) { return QString::fromStdString(std::string(picture::Text(word, language))); };
     if (command.solid) {
         shown = SolidPicture(*command.solid);
         std::string words = picture::SolidViewWords(*command.solid, language);
         if (const std::optional<picture::Rgb> colour = command.colour) {
             const auto point = render::SolidPointOf(*command.solid, colour->r, colour->g, colour->b);
             if (point && point->inView) marks.emplace_back(point->x, point->y);
-            words += "\n" + picture::SolidFoundWords(*command.solid, colour->r, colour->g, colour->b, language);
+            words += "\n" + named() + " " + picture::SolidFoundWords(*command.solid, colour->r, colour->g, colour->b, language);
         }
+        // As the diagrams' handout: a title, the view in words, what the solid shows, lines for notes.
+        handout.title = text(picture::Word::SolidHandoutTitle);
         handout.underPicture = QString::fromStdString(words);
+        for (const std::string& paragraph : picture::SolidExplanation(command.solid->solid, language))
+            handout.paragraphs << QString::fromStdString(paragraph);
+        handout.notes = text(picture::Word::HandoutNotes);
     } else {
         Application->CreateForm(HSV);
         // The window's own commands, as a user would give them.
@@ -57,14 +72,8 @@ int ExportPicture(const CommandLine& command) {
             const picture::Diagrams::Found found = HSV->Diagrams().Find(*command.colour);
             marks.emplace_back(found.plan.x, found.plan.y);
             if (found.side.HasMark()) marks.emplace_back(found.side.x, found.side.y);
-            // Named as typed and as #RRGGBB (once, where they are the same), then where it lies.
-            const picture::Rgb c = *command.colour;
-            const QString hex = QColor(c.r, c.g, c.b).name(QColor::HexRgb).toUpper();
-            const QString typed = QString::fromStdString(picture::SaidBack(command.colourAsTyped.trimmed().toStdString()));
-            const std::string named = typed.compare(hex, Qt::CaseInsensitive) == 0
-                                          ? picture::Say(picture::Word::HandoutFoundHex, language, {hex.toStdString()})
-                                          : picture::Say(picture::Word::HandoutFoundColour, language, {typed.toStdString(), hex.toStdString()});
-            foundWords = QString::fromStdString(named + "\n" + found.words);
+            // Named, then where it lies.
+            foundWords = QString::fromStdString(named() + "\n" + found.words);
             // And on a handout, how it is computed, in both models.
             const std::vector<std::string> worked = picture::ColourSteps(
                 *command.colour, command.colourAsTyped.toStdString(), HSV->Image->height(), command.face->hue, language);

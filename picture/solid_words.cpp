@@ -122,4 +122,20 @@ std::string SolidViewWords(const render::SolidView& view, Language language) {
                {Text(solid, language), Degrees(OfATurn(view.azimuth), language), Elevation(view.elevation, language), cut, section});
 }
 
+std::vector<std::string> SolidsExplanation(Language language) {
+    std::vector<std::string> paragraphs;
+    for (const Word word : {Word::SolidsShowHexcone, Word::SolidsShowDoubleHexcone, Word::SolidsShowCube, Word::SolidsShowEdge})
+        paragraphs.emplace_back(Text(word, language));
+    return paragraphs;
+}
+
+std::vector<std::string> SolidExplanation(render::Solid solid, Language language) {
+    switch (solid) {
+    case render::Solid::Hexcone: return {std::string(Text(Word::SolidsShowHexcone, language)), std::string(Text(Word::SolidsShowEdge, language))};
+    case render::Solid::DoubleHexcone: return {std::string(Text(Word::SolidsShowDoubleHexcone, language))};
+    case render::Solid::Cube: return {std::string(Text(Word::SolidsShowCube, language))};
+    }
+    return {};
+}
+
 }  // namespace picture

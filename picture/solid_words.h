@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "picture/language.h"
 #include "render/solid.h"
@@ -30,5 +31,13 @@ std::string SolidPointedWords(const render::SolidView& view, std::uint8_t red, s
 // Whether a colour's point is in view on the solid, and where.
 std::string SolidFoundWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                             Language language);
+
+// What the solids show, paragraph by paragraph: each model's solid, why the
+// plan view's edge has S below 1 where the solid's has S 1, and how the
+// hexcone comes from the cube.
+std::vector<std::string> SolidsExplanation(Language language);
+// The paragraphs about one solid, for its handout: its own, and for the
+// hexcone the plan view's edge, for the cube the way to the hexcone.
+std::vector<std::string> SolidExplanation(render::Solid solid, Language language);
 
 }  // namespace picture

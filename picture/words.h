@@ -237,6 +237,12 @@ enum class Word {
     CutBelowGrey,            // %1 the level
     NotACutBelow,
     SlabIsEmpty,             // %1 the cut from below, %2 the cut from above
+    SolidsShowTitle,
+    SolidsShowHexcone,
+    SolidsShowDoubleHexcone,
+    SolidsShowCube,
+    SolidsShowEdge,
+    SolidHandoutTitle,
     Count
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "render/plan_view.h"
 #include "surface.h"
 
@@ -78,3 +80,16 @@ TEST(PlanView, CentreFollowsTheImageHeight) {
 }
 
 }  // namespace
+
+// What the solids' explanation says of the plan view's edge: at hue 15
+// degrees its outermost painted pixel is (219, 125), j 99 and i 27 from the
+// centre, S sqrt(99 * 99 + 27 * 27) / 115 = 0.8923; the next one out is
+// not painted. (The true edge there is at 99.59 / cos 15 degrees = 103.1
+// from the centre, S 0.897.)
+TEST(PlanView, TheEdgeAtHue15HasS089) {
+    const auto edge = render::PlanViewAt(219, 125, 305);
+    ASSERT_TRUE(edge.has_value());
+    EXPECT_NEAR(edge->saturation, std::sqrt(99.0 * 99 + 27 * 27) / 115, 1e-15);
+    EXPECT_NEAR(edge->hue, 15.255, 0.001);
+    EXPECT_FALSE(render::PlanViewAt(220, 125, 305).has_value());
+}

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWhatsThis>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,11 @@ void SolidsWindow::Build() {
     auto* above = new QPushButton(tr("From a&bove"));
     auto* diagonal = new QPushButton(tr("Along the &grey diagonal"));
     showIt_ = new QPushButton(tr("Show &it"));
+    // What the solids show: the core's paragraphs, as the picture's What's This and at a press.
+    QStringList paragraphs;
+    for (const std::string& paragraph : picture::SolidsExplanation(language_)) paragraphs << QString::fromStdString(paragraph);
+    const QString explanation = paragraphs.join("\n\n");
+    auto* explain = new QPushButton(QString::fromStdString(std::string(picture::Text(picture::Word::SolidsShowTitle, language_))));
     words_ = new QLabel;
     words_->setWordWrap(true);
     words_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -156,6 +162,7 @@ void SolidsWindow::Build() {
     controls->addLayout(form);
     controls->addLayout(views);
     controls->addWidget(showIt_, 0, Qt::AlignLeft);
+    controls->addWidget(explain, 0, Qt::AlignLeft);
     controls->addStretch(1);
     grid->addLayout(controls, 0, 2);
     grid->addWidget(words_, 1, 0, 1, 3);
@@ -197,6 +204,10 @@ void SolidsWindow::Build() {
     connect(diagonal, &QPushButton::clicked, this, [this] {
         view_.solid = render::Solid::Cube;
         Turn(270, 90);
+    });
+    picture_->setWhatsThis(explanation);
+    connect(explain, &QPushButton::clicked, this, [this, explanation] {
+        QWhatsThis::showText(picture_->mapToGlobal(picture_->rect().center()), explanation, picture_);
     });
     connect(showIt_, &QPushButton::clicked, this, [this] {
         if (found_) SetView(render::ViewShowing(view_, found_->r, found_->g, found_->b));

@@ -276,6 +276,13 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_explanation(int k) {
     return Keep(std::string(picture::Text(kParagraphs[k], ThePage().language)));
 }
 
+// What the solids show, paragraph by paragraph, one a line.
+EMSCRIPTEN_KEEPALIVE const char* hsv_solids_explanation() {
+    std::string text;
+    for (const std::string& paragraph : picture::SolidsExplanation(ThePage().language)) text += paragraph + "\n";
+    return Keep(text);
+}
+
 // The side of a solid's square picture.
 EMSCRIPTEN_KEEPALIVE int hsv_solid_size() { return render::kSolidPictureSize; }
 

@@ -1151,6 +1151,8 @@ def solids_test():
           "a level cut and a hue section cut it open", picture.description)
     section_hue.queryValue().currentValue = 30
     check(wait_for(lambda: shows("hsv 45 -10 0.5 30")) is not None, "the section's hue turns the section")
+    explain = named("What the solids show", pyatspi.ROLE_PUSH_BUTTON)
+    check(explain is not None and picture.queryComponent() is not None, "the window has \"What the solids show\"")
     below = named("Cut from below", pyatspi.ROLE_SLIDER)
     below.queryValue().currentValue = 20
     check(wait_for(lambda: shows("hsv 45 -10 0.5 30 0.2")) is not None and described(

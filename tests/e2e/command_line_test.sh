@@ -492,14 +492,17 @@ pdfimages -png "$file" "$work/extracted/image" 2>/dev/null || true
 line="The HLS double hexcone seen from hue 30°, 20° above, cut at L 0.50, cut through the axis along hues 30° and 210°."
 if [[ $status -eq 0 && -z $err && $block -gt 1 && ${image[9]:-} == no ]] \
     && QT_QPA_PLATFORM=offscreen "$check" --file "$work/extracted/image-000.png" --solid "hls 30 20 0.5 30" --scale "$block" \
-    && [[ $(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ' | sed 's/ *\f*$//') == "$line" ]]; then
-    pass "a solid's handout: its picture in exact $block x $block blocks, the view in words under it"
+    && text=$(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ' | sed 's/ *\f*$//') \
+    && [[ $text == "A colour model's own solid $line The HLS double hexcone: L rises from black at the bottom tip"* \
+          && $text == *"where the greys are. Notes" ]]; then
+    pass "a solid's handout: its title, its picture in exact $block x $block blocks, the view in words under it, what the solid shows, Notes"
 else
     fail "a solid's handout: status $status, stderr: $err, image ${image[*]:-none}, text: $(pdftotext "$file" - 2>&1)"
 fi
 LANG=sl_SI.UTF-8 run --export "$file" --solid rgb --elevation 90 --cut 0.5
 line="Kocka RGB, gledana iz smeri odtenka 20°, naravnost od zgoraj, odrezana nad stopnjo sivine 0,50."
-if [[ $status -eq 0 && $(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ' | sed 's/ *\f*$//') == "$line" ]]; then
+text=$(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ' | sed 's/ *\f*$//')
+if [[ $status -eq 0 && $text == "Telo barvnega modela $line Kocka RGB: vsak kanal"* && $text == *"dobimo šeststrano piramido."* ]]; then
     pass "in Slovene, a solid's handout names the view in Slovene"
 else
     fail "a solid's handout in Slovene: status $status, text: $(pdftotext "$file" - 2>&1)"
@@ -528,6 +531,12 @@ if [[ $status -eq 0 && $words == *"The colour found: #804020. Tloris: H 20.00°"
     pass "a handout with --colour names it and says, under the face's line, where the colour lies, in full"
 else
     fail "a handout with --colour: status $status, text: $words"
+fi
+run --export "$work/solid-named.pdf" --solid hsv --colour orange
+if [[ $status -eq 0 && $(pdftotext "$work/solid-named.pdf" - 2>/dev/null | tr '\n' ' ') == *"The colour found: orange (#FFA500). On the solid it is in view at pixel"* ]]; then
+    pass "a solid's handout names the colour found as typed and as #RRGGBB, and where it is on the solid"
+else
+    fail "a solid's handout with --colour orange: $(pdftotext "$work/solid-named.pdf" - 2>&1 | head -c 300)"
 fi
 run --export "$work/named.pdf" --colour " orange "
 if [[ $status -eq 0 && $(pdftotext "$work/named.pdf" - 2>/dev/null | tr '\n' ' ') == *"The colour found: orange (#FFA500)."* ]]; then

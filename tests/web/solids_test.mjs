@@ -166,6 +166,35 @@ async function keyboardProbe() {
 
 const { browser, profile, close } = await launchChromium();
 const requests = [];
+
+// What the solids show: a disclosure under the solid, and what it says of
+// the plan view's edge is what the picture shows: at hue 15 degrees the
+// outermost painted pixel is (219, 125) (the next one out is background),
+// and the readout gives it S 0.89.
+async function whatTheSolidsShow() {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(`${pageUrl}?lang=en&solid=hsv&draw`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 15000 });
+  await page.click("#solids-explain");
+  const shown = await page.evaluate(() => ({
+    expanded: document.getElementById("solids-explain").getAttribute("aria-expanded"),
+    paragraphs: [...document.querySelectorAll("#solids-explanation p")].map((p) => p.textContent),
+  }));
+  check(shown.expanded === "true" && shown.paragraphs.length === 4 && shown.paragraphs[0].startsWith("The HSV hexcone:")
+        && shown.paragraphs[2].includes("seen along that grey diagonal"),
+        "\"What the solids show\" opens: the hexcone, the double hexcone, the cube and the way to the hexcone, the plan view's edge",
+        JSON.stringify(shown));
+  const [edge, beyond] = await page.evaluate(() => {
+    const context = document.getElementById("picture").getContext("2d");
+    return [context.getImageData(219, 125, 1, 1).data, context.getImageData(220, 125, 1, 1).data].map((d) => [...d].slice(0, 3));
+  });
+  const claim = shown.paragraphs[3] ?? "";
+  check(claim.includes("(219, 125), has S 0.89") && edge.join() !== "255,255,255" && beyond.join() === "255,255,255",
+        "its words on the plan view's edge are the picture's: (219, 125) painted, (220, 125) background", `${edge} ${beyond}`);
+  await page.close();
+}
+
 try {
   const page = await browser.newPage();
   page.on("request", (request) => { if (!/^(file|data):/.test(request.url())) requests.push(request.url()); });
@@ -374,6 +403,7 @@ try {
         JSON.stringify(probeSaid));
   check(requests.length === 0, "the section makes no request of its own", requests.join(" "));
   await page.close();
+  await whatTheSolidsShow();
   await betweenSolidAndDiagrams();
   await keyboardProbe();
 } finally {

@@ -87,6 +87,8 @@
         cut: core._hsv_solid_view(3), section: core._hsv_solid_view(4), cutBelow: core._hsv_solid_view(5),
       }),
       solidWords: () => text(core._hsv_solid_words()),
+      // What the solids show, paragraph by paragraph.
+      solidsExplanation: () => text(core._hsv_solids_explanation()).split("\n").filter(Boolean),
       solidReadout: (x, y) => text(core._hsv_solid_readout(x, y)),
       solidFind: (typed) => withString(typed ?? "", (pointer) => core._hsv_solid_find(pointer)),
       solidFoundMark: () => {

@@ -71,6 +71,9 @@
         save: $("solid-save"), saveSize: $("solid-save-size"), copy: $("solid-copy"),
       },
     });
+    // What the solids show: a disclosure under the solid, its paragraphs the core's.
+    const solidsExplanation = page.startExplanation({ button: $("solids-explain"), panel: $("solids-explanation") });
+    solidsExplanation.fill(core.solidsExplanation());
     const find = page.startFind({
       form: $("find"), field: $("colour"), chooser: $("colour-chooser"), found: $("found"), legend: $("found-legend"), problem: $("colour-problem"),
       readout, core, announce,
@@ -94,6 +97,7 @@
       $("diagrams-description").textContent = core.diagramsDescription();
       if (drawn) $("printed-face").textContent = core.printedFaceLine();
       explanation.fill(core.explanation());
+      solidsExplanation?.fill(core.solidsExplanation());
     };
     changeLanguage = (tag) => {
       core.setLanguage(tag);
