@@ -660,6 +660,9 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::SolidHandoutTitle,
      "A colour model's own solid",
      "Telo barvnega modela"},
+    {Word::SolidViewCube,
+     "%1 turned %2\u00B0, seen %3%4%5.",
+     "%1, zasukana za %2\u00B0, gledana %3%4%5."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

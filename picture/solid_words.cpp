@@ -118,7 +118,8 @@ std::string SolidViewWords(const render::SolidView& view, Language language) {
         const double hue = OfATurn(*view.hueSection);
         section = Say(Word::HueSectionAlong, language, {Degrees(hue, language), Degrees(OfATurn(hue + 180), language)});
     }
-    return Say(Word::SolidView, language,
+    // The cube has no hue of its own to be seen from: it is turned.
+    return Say(view.solid == render::Solid::Cube ? Word::SolidViewCube : Word::SolidView, language,
                {Text(solid, language), Degrees(OfATurn(view.azimuth), language), Elevation(view.elevation, language), cut, section});
 }
 

@@ -243,6 +243,7 @@ enum class Word {
     SolidsShowCube,
     SolidsShowEdge,
     SolidHandoutTitle,
+    SolidViewCube,           // %1 the cube, %2 its turn, %3 the elevation, %4 the cuts, %5 the section
     Count
 };
 

@@ -1242,10 +1242,10 @@ def solids_test():
     wait_for(lambda: hsv.top_window("Find a colour"))
     hsv.type("#804020")
     hsv.key("Return")
-    check(described("The RGB cube seen from hue 20\u00b0, 30\u00b0 above.\nOn the solid it is hidden"),
+    check(described("The RGB cube turned 20\u00b0, seen 30\u00b0 above.\nOn the solid it is hidden"),
           "#804020, found, is hidden inside the cube, and the words say so", picture.description)
     hsv.press_in(frame, "Show it")
-    check(described("The RGB cube seen from hue 20\u00b0, 30\u00b0 above, cut at grey level 0.29.\nOn the solid it is in view at pixel ("),
+    check(described("The RGB cube turned 20\u00b0, seen 30\u00b0 above, cut at grey level 0.29.\nOn the solid it is in view at pixel ("),
           "Show it cuts the cube at the colour's grey level, where it is in view and marked", picture.description)
 
     def showing():
@@ -1257,7 +1257,7 @@ def solids_test():
     hidden = wait_for(lambda: not showing())
     focus(hsv)
     hsv.key("ctrl+t")
-    check(hidden is not None and wait_for(showing) is not None and described("The RGB cube seen from hue 20\u00b0, 30\u00b0 above, cut at grey level 0.29."),
+    check(hidden is not None and wait_for(showing) is not None and described("The RGB cube turned 20\u00b0, seen 30\u00b0 above, cut at grey level 0.29."),
           "Escape closes it, and it opens again as it was left")
     check(hsv.exit() == 0, "Exit ends the program")
 

@@ -500,7 +500,7 @@ else
     fail "a solid's handout: status $status, stderr: $err, image ${image[*]:-none}, text: $(pdftotext "$file" - 2>&1)"
 fi
 LANG=sl_SI.UTF-8 run --export "$file" --solid rgb --elevation 90 --cut 0.5
-line="Kocka RGB, gledana iz smeri odtenka 20°, naravnost od zgoraj, odrezana nad stopnjo sivine 0,50."
+line="Kocka RGB, zasukana za 20°, gledana naravnost od zgoraj, odrezana nad stopnjo sivine 0,50."
 text=$(pdftotext "$file" - | tr '\n' ' ' | tr -s ' ' | sed 's/ *\f*$//')
 if [[ $status -eq 0 && $text == "Telo barvnega modela $line Kocka RGB: vsak kanal"* && $text == *"dobimo šeststrano piramido."* ]]; then
     pass "in Slovene, a solid's handout names the view in Slovene"
