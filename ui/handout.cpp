@@ -67,6 +67,7 @@ HandoutText DiagramsHandout(picture::Language language, const QString& faceLine,
     handout.notes = text(picture::Word::HandoutNotes);
     handout.diagramLabels = true;
     handout.upperCone = text(picture::Word::UpperCone);
+    handout.middleLevel = "L " + QString::fromStdString(picture::Decimals(0.5, 1, language));
     handout.lowerCone = text(picture::Word::LowerCone);
     if (!steps.isEmpty()) {
         // One page holds the picture and the colour's steps, or the picture
@@ -118,7 +119,7 @@ bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const Handou
     const int tick = label.height() / 3;
     const int leftBand = text.diagramLabels ? label.horizontalAdvance(QString::fromUtf8("180\u00B0")) + 2 * tick : 0;
     int rightText = 0;
-    for (const QString& word : {QString("L 0.5"), text.upperCone, text.lowerCone})
+    for (const QString& word : {text.middleLevel, text.upperCone, text.lowerCone})
         for (const QString& part : word.split(' ')) rightText = std::max(rightText, label.horizontalAdvance(part));
     const int rightBand = text.diagramLabels ? rightText + 2 * tick : 0;
     const int band = text.diagramLabels ? label.height() + tick : 0;
@@ -184,7 +185,7 @@ bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const Handou
         painter.drawText(QRect(0, Y - label.height() / 2, left - tick - tick / 3, label.height()), Qt::AlignRight | Qt::AlignVCenter,
                          hue(180));
         // The side view's axis: L at its tips and its widest level, the cones between.
-        for (const auto& [level, y] : {std::pair{QString("L 1"), kUpperTipY}, {QString("L 0.5"), kWidestY}, {QString("L 0"), kLowerTipY}}) {
+        for (const auto& [level, y] : {std::pair{QString("L 1"), kUpperTipY}, {text.middleLevel, kWidestY}, {QString("L 0"), kLowerTipY}}) {
             const int at = atY(y);
             painter.drawLine(right + tick / 3, at, right + tick, at);
             painter.drawText(QRect(right + tick + tick / 3, at - label.height() / 2, W - right, label.height()),

@@ -26,6 +26,7 @@ struct HandoutText {
     bool diagramLabels = false;
     QString upperCone;
     QString lowerCone;
+    QString middleLevel = "L 0.5";  // the widest level's label, with the language's decimal sign
     // A colour's worked steps under the words, numbered, in two columns
     // side by side; none when empty.
     QString stepsHeading;

@@ -664,9 +664,9 @@ text=$(pdftotext "$work/slovene.pdf" - | sed '/^\f*$/d' | tr '\n' ' ' | tr -s ' 
 mkdir -p "$work/slovene" && pdfimages -png "$work/slovene.pdf" "$work/slovene/image"
 read -r -a image <<<"$(pdfimages -list "$work/slovene.pdf" | tail -n +3)"
 if [[ $text == "HSV in HLS, narisana piksel za pikslom "* && $text == *"$line"* && $text == *"Tloris, levo, je"* \
-      && $text == *"Zapiski"* && $text == *"zgornja piramida"* && $text != *"Notes"* ]] \
+      && $text == *"Zapiski"* && $text == *"zgornja piramida"* && $text == *"L 0,5"* && $text != *"L 0.5"* && $text != *"Notes"* ]] \
     && QT_QPA_PLATFORM=offscreen "$check" --file "$work/slovene/image-000.png" --face 210 --scale $((${image[3]:-537} / 537)) >/dev/null; then
-    pass "the Slovene handout: its title, line, explanations, labels and notes in Slovene, its picture exact"
+    pass "the Slovene handout: its title, line, explanations, labels (L 0,5 with a decimal comma) and notes in Slovene, its picture exact"
 else
     fail "the Slovene handout: text \"$text\""
 fi
