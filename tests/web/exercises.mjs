@@ -27,9 +27,21 @@ export function coordinatesOf([r, g, b]) {
 }
 
 export async function checkExercises(engine, where, pageUrl, { finger = false, query = "" } = {}) {
+  // Each exercise on a page of its own: a blank page between, so that the
+  // same address twice is a new load too (WebKit's driver can leave a
+  // second navigation to the very same address unfinished), and one more
+  // load if the page is not ready, so that a driver's stall is not taken
+  // for the page's fault (a page that never gets ready still fails).
   const open = async (search) => {
-    await engine.goto(`${pageUrl}?${search}${query}`);
-    await ready(engine);
+    const url = `${pageUrl}?${search}${query}`;
+    await engine.goto("about:blank");
+    await engine.goto(url);
+    try {
+      await ready(engine);
+    } catch {
+      await engine.goto(url);
+      await ready(engine);
+    }
   };
   const area = async () => rectOf(engine, "#picture");
   const ratio = await engine.evaluate(() => devicePixelRatio).catch(() => 1);
