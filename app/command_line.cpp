@@ -132,6 +132,15 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         return command;
     }
     const picture::Language language = picture::LanguageFromTags(translations::LanguageTag().toStdString());
+    // A page's paper, for a handout or a worksheet.
+    const auto readPaper = [&] {
+        const std::optional<QPageSize::PageSizeId> paper = PaperFrom(parser.value(paperOption));
+        if (paper) command.paper = *paper;
+        return paper.has_value();
+    };
+    const auto unknownPaper = [&] {
+        return translations::Translated("CommandLine", "Unknown paper '%1' (a4 or letter).").arg(Said(parser.value(paperOption)));
+    };
     if (parser.isSet(worksheetOption)) {
         for (const QCommandLineOption* option : {&exportOption, &explainOption, &faceOption, &scaleOption, &solidOption, &azimuthOption,
                                                  &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &colourOption})
@@ -178,11 +187,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
                 return translations::Translated("CommandLine", "--in takes plan, side or plan,side, not '%1'.").arg(Said(parser.value(inOption)));
             draw.diagrams = std::move(*diagrams);
         }
-        if (parser.isSet(paperOption)) {
-            const std::optional<QPageSize::PageSizeId> paper = PaperFrom(parser.value(paperOption));
-            if (!paper) return translations::Translated("CommandLine", "Unknown paper '%1' (a4 or letter).").arg(Said(parser.value(paperOption)));
-            command.paper = *paper;
-        }
+        if (parser.isSet(paperOption) && !readPaper()) return unknownPaper();
         return command;
     }
     for (const QCommandLineOption* option : {&seedOption, &countOption, &kindsOption, &inOption})
@@ -286,9 +291,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     }
     if (parser.isSet(paperOption)) {
         if (command.format != "PDF") return translations::Translated("CommandLine", "--paper is for a PDF: the file name must end in .pdf.");
-        const std::optional<QPageSize::PageSizeId> paper = PaperFrom(parser.value(paperOption));
-        if (!paper) return translations::Translated("CommandLine", "Unknown paper '%1' (a4 or letter).").arg(Said(parser.value(paperOption)));
-        command.paper = *paper;
+        if (!readPaper()) return unknownPaper();
     }
     return command;
 }

@@ -88,6 +88,10 @@ std::optional<Rgb> ParseColour(std::string_view text) {
 
 std::string NoColourWords(Language language) { return std::string(Text(Word::NoColour, language)); }
 
+std::string HexName(Rgb colour) {
+    return "#" + Hexadecimal(static_cast<std::uint32_t>(colour.r << 16 | colour.g << 8 | colour.b), 6);
+}
+
 HexconePlace PlaceInHexcone(Rgb colour) {
     const int largest = std::max({colour.r, colour.g, colour.b});
     const int smallest = std::min({colour.r, colour.g, colour.b});
@@ -163,9 +167,7 @@ SidePlace PlaceInSideView(Rgb colour, std::int32_t frontFaceHue) {
     render::Face face;
     if (relative > 90 || relative < -90) {
         place.where = SidePlace::Where::FarSide;
-        // The face whose centre is nearest the hue.
-        const int row = static_cast<int>(std::lround((hls.hue - 30) / 60)) % 6;
-        place.toFront = FaceByHue(30 + 60 * ((row + 6) % 6));
+        place.toFront = &FaceNearestHue(hls.hue);
         return place;
     }
     face = relative > 30 ? render::Face::Right : relative < -30 ? render::Face::Left : render::Face::Front;

@@ -20,6 +20,9 @@ std::optional<Rgb> ParseColour(std::string_view text);
 // The one sentence that says what is accepted.
 std::string NoColourWords(Language language);
 
+// The colour as #RRGGBB, in capitals.
+std::string HexName(Rgb colour);
+
 // Where a colour lies in the models' own solids, from its 8-bit channels
 // alone and so exactly: in the hexcone (V the largest channel, S the
 // spread over it) and in the double hexcone (S 1 all over its surface).

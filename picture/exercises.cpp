@@ -48,8 +48,6 @@ Rgb RgbOf(colour::TColor c) {
 
 colour::TColor TColorOf(Rgb c) { return colour::PackRgb(c.r, c.g, c.b); }
 
-std::string HexOf(Rgb c) { return "#" + Hexadecimal(static_cast<std::uint32_t>(c.r << 16 | c.g << 8 | c.b), 6); }
-
 const char* CaptionOf(std::int32_t faceHue) {
     const FaceChoice* face = FaceByHue(faceHue);
     return face ? face->caption : kFaceChoices[0].caption;
@@ -68,9 +66,7 @@ std::optional<Rgb> PixelColour(int x, int y, ExerciseDiagram diagram, std::int32
 // The face that shows a hue best: the one centred nearest it.
 std::int32_t FaceShowing(Rgb colour, std::int32_t ifGrey) {
     const colour::HlsCoordinates hls = colour::RgbToHls(colour.r, colour.g, colour.b);
-    if (hls.saturation == 0) return ifGrey;
-    const int row = static_cast<int>(std::lround((hls.hue - 30) / 60)) % 6;
-    return 30 + 60 * ((row + 6) % 6);
+    return hls.saturation == 0 ? ifGrey : FaceNearestHue(hls.hue).hue;
 }
 
 // A locate exercise for the colour, or the sentence why the diagram has no
@@ -242,14 +238,14 @@ std::vector<Exercise> DrawExercises(const ExerciseDraw& draw) {
         if (kind == ExerciseKind::Locate) {
             // A colour the diagram paints, placed where Find a colour places it
             // (a colour with no place there is passed over).
-            auto located = Locate(painted, HexOf(painted), diagram, faceHue, Language::English);
+            auto located = Locate(painted, HexName(painted), diagram, faceHue, Language::English);
             if (auto* exercise = std::get_if<Exercise>(&located)) exercises.push_back(std::move(*exercise));
         } else if (kind == ExerciseKind::Identify) {
             exercises.push_back(*Identify(x, y, diagram == ExerciseDiagram::Plan ? kFaceChoices[0].hue : faceHue));
         } else {
             const Rgb colour{static_cast<std::uint8_t>(draws.Below(256)), static_cast<std::uint8_t>(draws.Below(256)),
                              static_cast<std::uint8_t>(draws.Below(256))};
-            exercises.push_back(Convert(colour, HexOf(colour), draws.Below(2) ? ExerciseModel::Hls : ExerciseModel::Hsv));
+            exercises.push_back(Convert(colour, HexName(colour), draws.Below(2) ? ExerciseModel::Hls : ExerciseModel::Hsv));
         }
     }
     return exercises;

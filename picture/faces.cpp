@@ -1,6 +1,7 @@
 #include "picture/faces.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace picture {
 
@@ -24,6 +25,11 @@ const FaceChoice* FaceByHue(std::int32_t hue) {
     for (const FaceChoice& face : kFaceChoices)
         if (face.hue == hue) return &face;
     return nullptr;
+}
+
+const FaceChoice& FaceNearestHue(double hue) {
+    const int row = static_cast<int>(std::lround((hue - 30) / 60)) % 6;
+    return *FaceByHue(30 + 60 * ((row + 6) % 6));
 }
 
 }  // namespace picture

@@ -27,4 +27,7 @@ const FaceChoice* FaceByCaption(std::string_view caption);
 // The face centred on this hue, or nullptr.
 const FaceChoice* FaceByHue(std::int32_t hue);
 
+// The face whose centre is nearest a hue (0 to below 360).
+const FaceChoice& FaceNearestHue(double hue);
+
 }  // namespace picture

@@ -25,13 +25,7 @@ namespace {
 constexpr int kResolution = 600;
 const QMarginsF kMargins(25, 25, 25, 25);
 
-QFont LineFont(double points = 10, bool bold = false) {
-    QFont font = WindowFont();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferDefault);  // on paper the outlines, not the screen's bitmap face
-    return font;
-}
+QFont LineFont(double points = 10, bool bold = false) { return PaperFont(points, bold); }
 
 constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
@@ -49,6 +43,21 @@ int TextHeight(QPainter& painter, const QFont& font, int width, const QString& t
 }
 
 }  // namespace
+
+QFont PaperFont(double points, bool bold) {
+    QFont font = WindowFont();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferDefault);  // on paper the outlines, not the screen's bitmap face
+    return font;
+}
+
+void PreparePdfWriter(QPdfWriter& writer, QPageSize::PageSizeId paper, const QString& title) {
+    writer.setResolution(kResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
+    writer.setTitle(title);
+    writer.setCreator("hsv");
+}
 
 bool IsHandoutName(const QString& path) { return QFileInfo(path).suffix().compare("pdf", Qt::CaseInsensitive) == 0; }
 
@@ -89,10 +98,7 @@ QByteArray HandoutPdf(const QImage& picture, const HandoutText& text, QPageSize:
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(kResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
-        writer.setTitle(text.title.isEmpty() ? QString("HSV") : text.title);
-        writer.setCreator("hsv");
+        PreparePdfWriter(writer, paper, text.title.isEmpty() ? QString("HSV") : text.title);
         if (!PaintHandout(writer, picture, text)) return {};
     }
     return bytes;

@@ -8,7 +8,9 @@
 
 #include "picture/language.h"
 
+class QFont;
 class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 // A one-page handout: the picture across the page, as large as a whole
@@ -47,6 +49,12 @@ bool IsHandoutName(const QString& path);
 
 // The handout as a PDF on paper (A4 or US Letter), with margins of 25 mm.
 QByteArray HandoutPdf(const QImage& picture, const HandoutText& text, QPageSize::PageSizeId paper);
+
+// A PDF writer set up as every page of the program's is: 600 dots per inch,
+// the paper (A4 or US Letter) with margins of 25 mm, the title and creator.
+void PreparePdfWriter(QPdfWriter& writer, QPageSize::PageSizeId paper, const QString& title);
+// The font of words on paper, at this size.
+QFont PaperFont(double points, bool bold = false);
 
 // Sets a printer up as the PDF is: its resolution and margins. The paper
 // stays the printer's own, which its dialog lets the user change.

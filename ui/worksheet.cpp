@@ -2,40 +2,28 @@
 
 #include <QBuffer>
 #include <QFontMetrics>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
 
-#include "gui/window_font.h"
+#include "ui/handout.h"
 #include "ui/picture_file.h"
 
 namespace {
 
-// As the handout: 600 dots per inch and margins of 25 mm. A picture pixel
-// is 4 dots in an exercise (the picture 9.1 cm wide, three to a page) and
-// 2 in the key.
-constexpr int kResolution = 600;
-const QMarginsF kMargins(25, 25, 25, 25);
+// On the handout's pages (600 dots per inch): a picture pixel is 4 dots in
+// an exercise (the picture 9.1 cm wide, three to a page) and 2 in the key.
 constexpr int kExerciseBlock = 4;
 constexpr int kKeyBlock = 2;
 constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-
-QFont Font(double points, bool bold = false) {
-    QFont font = WindowFont();
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
-}
 
 // Writes down the page, starting a new one where the next part does not fit.
 class Flow {
 public:
     Flow(QPdfWriter& writer, QPainter& painter) : writer_(writer), painter_(painter) {}
     int Width() const { return painter_.device()->width(); }
-    int Gap() const { return QFontMetrics(Font(10), painter_.device()).height(); }
+    int Gap() const { return QFontMetrics(PaperFont(10), painter_.device()).height(); }
     bool Room(int height) {
         if (y_ + height <= painter_.device()->height() || y_ == 0) return true;
         if (!writer_.newPage()) return false;
@@ -80,7 +68,7 @@ public:
                 painter_.drawEllipse(centre, r, r);
             }
             if (!number.isEmpty()) {
-                painter_.setFont(Font(8, true));
+                painter_.setFont(PaperFont(8, true));
                 const QRectF place(centre.x() + radius, centre.y() - radius - 40 * block / 4.0, 200, 40 * block / 4.0 + 20);
                 painter_.setPen(Qt::black);
                 painter_.drawText(place, Qt::AlignLeft | Qt::AlignBottom, number);
@@ -127,10 +115,7 @@ QByteArray WorksheetPdf(const Worksheet& sheet, QPageSize::PageSizeId paper) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setResolution(kResolution);
-        writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait, kMargins, QPageLayout::Millimeter));
-        writer.setTitle(sheet.title);
-        writer.setCreator("hsv");
+        PreparePdfWriter(writer, paper, sheet.title);
         QPainter painter;
         if (!painter.begin(&writer)) return {};
         // Without this hint the PDF engine may store the pictures as JPEG.
@@ -139,16 +124,16 @@ QByteArray WorksheetPdf(const Worksheet& sheet, QPageSize::PageSizeId paper) {
         painter.setRenderHint(QPainter::Antialiasing);
         Flow flow(writer, painter);
         const int gap = flow.Gap();
-        bool written = flow.Text(Font(15, true), sheet.title) && flow.Text(Font(9), sheet.onThePage);
+        bool written = flow.Text(PaperFont(15, true), sheet.title) && flow.Text(PaperFont(9), sheet.onThePage);
         for (std::size_t k = 0; written && k < sheet.items.size(); ++k) {
             const WorksheetItem& item = sheet.items[k];
             const QString number = QString::number(k + 1);
             // An exercise stays on one page: its task, its swatch, its picture and its lines.
             const int pictureHeight = item.picture.isNull() ? 0 : item.picture.height() * kExerciseBlock + gap / 2;
-            const int height = gap + flow.Height(Font(10), flow.Width(), number + ". " + item.task) + (item.swatch ? 2 * gap + gap / 2 : 0) +
+            const int height = gap + flow.Height(PaperFont(10), flow.Width(), number + ". " + item.task) + (item.swatch ? 2 * gap + gap / 2 : 0) +
                                pictureHeight + 2 * gap + 4 * gap;
             flow.Skip(gap);
-            written = flow.Room(height) && flow.Text(Font(10), number + ". " + item.task);
+            written = flow.Room(height) && flow.Text(PaperFont(10), number + ". " + item.task);
             if (written && item.swatch) {
                 flow.Skip(gap / 2);
                 written = flow.Swatch(*item.swatch);
@@ -158,19 +143,19 @@ QByteArray WorksheetPdf(const Worksheet& sheet, QPageSize::PageSizeId paper) {
                 written = flow.Picture(item.picture, kExerciseBlock, item.mark, number);
             }
             flow.Skip(gap / 2);
-            written = written && flow.Text(Font(10, true), sheet.answerLines) && flow.Lines(2);
+            written = written && flow.Text(PaperFont(10, true), sheet.answerLines) && flow.Lines(2);
         }
-        written = written && flow.NewPage() && flow.Text(Font(15, true), sheet.keyHeading);
+        written = written && flow.NewPage() && flow.Text(PaperFont(15, true), sheet.keyHeading);
         for (std::size_t k = 0; written && k < sheet.key.size(); ++k) {
             const WorksheetKeyItem& item = sheet.key[k];
             flow.Skip(gap);
-            written = flow.Text(Font(10, true), QString("%1. %2").arg(k + 1).arg(item.answer));
+            written = flow.Text(PaperFont(10, true), QString("%1. %2").arg(k + 1).arg(item.answer));
             if (written && !item.picture.isNull()) {
                 flow.Skip(gap / 3);
                 written = flow.Picture(item.picture, kKeyBlock, item.mark, QString());
             }
             for (qsizetype s = 0; written && s < item.steps.size(); ++s)
-                written = flow.Text(Font(7.5), item.steps.size() > 1 ? QString("%1. %2").arg(s + 1).arg(item.steps[s]) : item.steps[s]);
+                written = flow.Text(PaperFont(7.5), item.steps.size() > 1 ? QString("%1. %2").arg(s + 1).arg(item.steps[s]) : item.steps[s]);
         }
         if (!painter.end() || !written) return {};
     }

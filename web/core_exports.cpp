@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "colour/colour.h"
-#include "page_language.h"
+#include "page_state.h"
 #include "picture/descriptions.h"
 #include "picture/diagrams.h"
 #include "picture/colour_place.h"
@@ -45,11 +45,6 @@ struct Page {
 Page& ThePage() {
     static Page page;
     return page;
-}
-
-const char* Keep(std::string text) {
-    ThePage().text = std::move(text);
-    return ThePage().text.c_str();
 }
 
 // Both diagrams of one face: the single function through which the Draw
@@ -97,6 +92,11 @@ bool SetSolidView(int solid, double azimuth, double elevation, double cut, doubl
 }  // namespace
 
 picture::Language PageLanguage() { return ThePage().language; }
+
+const char* Keep(std::string text) {
+    ThePage().text = std::move(text);
+    return ThePage().text.c_str();
+}
 
 extern "C" {
 

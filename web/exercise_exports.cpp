@@ -8,26 +8,18 @@
 #include <string_view>
 #include <vector>
 
-#include "page_language.h"
+#include "page_state.h"
+#include "picture/colour_place.h"
 #include "picture/exercises.h"
 #include "picture/faces.h"
 #include "picture/words.h"
 
 namespace {
 
-struct Exercises {
-    std::vector<picture::Exercise> set;
-    std::string text;  // what the last call returned
-};
-
-Exercises& TheExercises() {
-    static Exercises exercises;
-    return exercises;
-}
-
-const char* Keep(std::string text) {
-    TheExercises().text = std::move(text);
-    return TheExercises().text.c_str();
+// The set the page shows.
+std::vector<picture::Exercise>& TheSet() {
+    static std::vector<picture::Exercise> set;
+    return set;
 }
 
 // An object written field by field: {"key":value,...}.
@@ -102,16 +94,6 @@ int FaceIndex(std::int32_t hue) {
     return 0;
 }
 
-std::string Hex(picture::Rgb c) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string hex = "#";
-    for (const int channel : {c.r, c.g, c.b}) {
-        hex += kDigits[channel >> 4];
-        hex += kDigits[channel & 0xF];
-    }
-    return hex;
-}
-
 // The page's pairs: "key\x1Fvalue", joined by "\x1E".
 picture::Pairs PairsOf(std::string_view text) {
     picture::Pairs pairs;
@@ -134,7 +116,7 @@ std::string FeedbackJson(const picture::Feedback& feedback) {
 }
 
 const picture::Exercise* At(int index) {
-    const auto& set = TheExercises().set;
+    const auto& set = TheSet();
     return index >= 0 && index < static_cast<int>(set.size()) ? &set[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -151,7 +133,7 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_exercises(const char* pairs, std::uint32_t 
     const auto asked = picture::ExercisesAsked(PairsOf(pairs ? pairs : ""), seedIfNone, language);
     if (const auto* mistake = std::get_if<std::string>(&asked)) return Keep("!" + *mistake);
     const auto& set = std::get<picture::ExerciseSet>(asked);
-    TheExercises().set = set.exercises;
+    TheSet() = set.exercises;
     std::string list = "[";
     for (const picture::Exercise& e : set.exercises) {
         JsonObject json;
@@ -159,7 +141,7 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_exercises(const char* pairs, std::uint32_t 
             .Text("diagram", e.diagram == picture::ExerciseDiagram::Plan ? "plan" : e.diagram == picture::ExerciseDiagram::Side ? "side" : "solid")
             .Number("face", FaceIndex(e.faceHue))
             .Text("to", e.to == picture::ExerciseModel::Hsv ? "hsv" : "hls")
-            .Text("colour", Hex(e.colour))
+            .Text("colour", picture::HexName(e.colour))
             .Text("typed", e.typed)
             .Text("task", picture::TaskWords(e, language))
             .Text("link", picture::LinkOf(e));

@@ -14,26 +14,8 @@ hsv=$1
 check=$2
 lowered=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
-# English unless a check asks for another language.
-export LANG=C.UTF-8
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-# Runs hsv with the given arguments in an empty folder; sets status, out, err.
-run() {
-    rm -rf "$work/cwd" && mkdir "$work/cwd"
-    status=0
-    (cd "$work/cwd" && "$hsv" "$@") >"$work/out" 2>"$work/err" || status=$?
-    out=$(cat "$work/out")
-    err=$(cat "$work/err")
-}
+# shellcheck source=command_line_harness.sh
+. "$here/command_line_harness.sh"
 
 run --help
 if [[ $status -eq 0 && -z $err ]] && grep -q -- '--export FILE' <<<"$out" && grep -q -- '--face' <<<"$out" \

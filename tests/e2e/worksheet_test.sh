@@ -10,24 +10,8 @@
 set -euo pipefail
 
 hsv=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
-export LANG=C.UTF-8
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
-# Runs hsv in an empty folder; sets status and err.
-run() {
-    rm -rf "$work/cwd" && mkdir "$work/cwd"
-    status=0
-    (cd "$work/cwd" && "$hsv" "$@") >"$work/out" 2>"$work/err" || status=$?
-    err=$(cat "$work/err")
-}
+# shellcheck source=command_line_harness.sh
+. "$(cd "$(dirname "$0")" && pwd)/command_line_harness.sh"
 
 mistakes=(
     "--worksheet|needs a file name"

@@ -11,12 +11,13 @@
   const completed = "http://adlnet.gov/expapi/verbs/completed";
 
   page.asksForExercises = (address) => address.has("exercise") || address.has("exercises");
+  // A seed for a new set: any whole number the core takes (0 to 2^32 - 1).
+  page.randomSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
   page.startExercises = function startExercises({ address, elements: $, core, picture, readout, probe, faces, draw, announce, status, solids }) {
     const pairs = [...address].filter(([key]) => keys.includes(key));
     const embedded = address.has("embed") && window.parent !== window;
-    const randomSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
-    let seed = randomSeed();
+    let seed = page.randomSeed();
     let set = null;       // the core's set: { link, seed, exercises }
     let index = 0;        // the exercise shown
     let results = [];     // per exercise: { answer, feedback } once answered
@@ -139,15 +140,15 @@
       }
     }
 
-    function check(answer) {
-      const exercise = current();
-      const feedback = exercise.kind === "locate" ? core.exercisePlace(index, answer.x, answer.y)
-        : exercise.kind === "identify" ? core.exerciseColour(index, answer) : core.exerciseNumbers(index, answer);
-      return feedback;
+    // The core's feedback on an answer to exercise k.
+    function check(k, answer) {
+      const kind = set.exercises[k].kind;
+      return kind === "locate" ? core.exercisePlace(k, answer.x, answer.y)
+        : kind === "identify" ? core.exerciseColour(k, answer) : core.exerciseNumbers(k, answer);
     }
 
     function answer(given) {
-      const feedback = check(given);
+      const feedback = check(index, given);
       if (feedback.problem !== undefined) {
         $.feedback.textContent = feedback.problem;  // not an answer: said, and asked again
         return;
@@ -180,7 +181,7 @@
       begin(0);
     });
     $.newSet.addEventListener("click", () => {
-      seed = randomSeed();
+      seed = page.randomSeed();
       const url = new URL(location.href);
       url.searchParams.set("seed", String(seed));
       history.replaceState(history.state, "", url);
@@ -220,14 +221,7 @@
       // A new language: the tasks and the feedback given worded again.
       relabel() {
         load();
-        results = results.map((result, k) => {
-          if (!result) return result;
-          const saved = index;
-          index = k;
-          const feedback = check(result.answer);
-          index = saved;
-          return { answer: result.answer, feedback };
-        });
+        results = results.map((result, k) => (result ? { answer: result.answer, feedback: check(k, result.answer) } : result));
         show();
       },
     };

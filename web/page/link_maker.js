@@ -10,7 +10,7 @@
 
   page.startLinkMaker = function startLinkMaker({ toggle, panel, form, fields: $, link, snippet, copyLink, copySnippet, said, core }) {
     const address = new URLSearchParams(location.search);
-    const randomSeed = () => String(crypto.getRandomValues(new Uint32Array(1))[0]);
+    const randomSeed = () => String(page.randomSeed());
 
     // The form's values, from the address where it has them.
     for (const key of state) {
