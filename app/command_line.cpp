@@ -100,6 +100,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption cutOption("cut", "", "LEVEL");
     const QCommandLineOption cutBelowOption("cut-below", "", "LEVEL");
     const QCommandLineOption sectionOption("hue-section", "", "H");
+    const QCommandLineOption labelsOption("labels");
     const QCommandLineOption colourOption("colour", "", "COLOUR");
     const QCommandLineOption explainOption("explain", "", "WHAT");
     const QCommandLineOption worksheetOption("worksheet", "", "FILE");
@@ -110,7 +111,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     const QCommandLineOption helpOption(QStringList{"h", "help"});
     const QCommandLineOption versionOption(QStringList{"v", "version"});
     const QList<QCommandLineOption> options{exportOption, faceOption, scaleOption, paperOption, solidOption, azimuthOption, elevationOption,
-                                            cutOption, cutBelowOption, sectionOption, colourOption, explainOption, worksheetOption, seedOption,
+                                            cutOption, cutBelowOption, sectionOption, labelsOption, colourOption, explainOption, worksheetOption, seedOption,
                                             countOption, kindsOption, inOption, helpOption, versionOption};
     parser.addOptions(options);
     if (const std::optional<QString> mistake = ArgumentMistake(arguments, options)) return *mistake;
@@ -143,7 +144,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
     };
     if (parser.isSet(worksheetOption)) {
         for (const QCommandLineOption* option : {&exportOption, &explainOption, &faceOption, &scaleOption, &solidOption, &azimuthOption,
-                                                 &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &colourOption})
+                                                 &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &labelsOption, &colourOption})
             if (parser.isSet(*option))
                 return translations::Translated("CommandLine", "--worksheet takes --seed, --count, --kinds, --in and --paper beside it, not --%1.")
                     .arg(option->names().constFirst());
@@ -195,7 +196,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
             return translations::Translated("CommandLine", "--%1 belongs to a --worksheet.").arg(option->names().constFirst());
     if (parser.isSet(explainOption)) {
         for (const QCommandLineOption* option : {&exportOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
-                                                 &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &colourOption})
+                                                 &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &labelsOption, &colourOption})
             if (parser.isSet(*option))
                 return translations::Translated("CommandLine", "--explain takes only --face beside it, not --%1.").arg(option->names().constFirst());
         auto request = picture::ParseExplainRequest(parser.value(explainOption).toStdString(), language);
@@ -210,10 +211,10 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
         return command;
     }
     for (const QCommandLineOption* option : {&faceOption, &scaleOption, &paperOption, &solidOption, &azimuthOption,
-                                             &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &colourOption})
+                                             &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &labelsOption, &colourOption})
         if (parser.isSet(*option) && !parser.isSet(exportOption))
             return translations::Translated("CommandLine", "--%1 belongs to an --export.").arg(option->names().constFirst());
-    for (const QCommandLineOption* option : {&azimuthOption, &elevationOption, &cutOption, &cutBelowOption, &sectionOption})
+    for (const QCommandLineOption* option : {&azimuthOption, &elevationOption, &cutOption, &cutBelowOption, &sectionOption, &labelsOption})
         if (parser.isSet(*option) && !parser.isSet(solidOption))
             return translations::Translated("CommandLine", "--%1 is a view of a solid: it needs --solid.").arg(option->names().constFirst());
     if (parser.isSet(faceOption) && parser.isSet(solidOption))
@@ -278,6 +279,7 @@ std::variant<CommandLine, QString> ParseCommandLine(const QStringList& arguments
                 .arg(Said(parser.value(cutOption)), level);
         }
         command.solid = view;
+        command.labels = parser.isSet(labelsOption);
     }
     if (parser.isSet(scaleOption)) {
         if (command.format == "PDF")
@@ -343,7 +345,10 @@ QString Usage() {
                    "                 --cut, a slab between the two levels\n"
                    "  --hue-section H\n"
                    "                 take away the half between hues H + 180 and H + 360,\n"
-                   "                 showing hues H and H + 180 on the cut face\n")
+                   "                 showing hues H and H + 180 on the cut face\n"
+                   "  --labels       draw the edges, the grey axis with its levels, the hues\n"
+                   "                 at the hexagon's corners and the cube's corners' names\n"
+                   "                 over the picture, in the language of the environment\n")
         .arg(kLargestScale)
         .arg(kDefaultAzimuth)
         .arg(kDefaultElevation);

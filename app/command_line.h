@@ -25,6 +25,7 @@ struct CommandLine {
     int scale = 1;                                                 // each picture pixel a scale x scale block
     QPageSize::PageSizeId paper = QPageSize::A4;                   // a handout's page
     std::optional<render::SolidView> solid;                        // a solid instead of the window's picture
+    bool labels = false;                                           // its labels drawn over it
     std::optional<picture::Rgb> colour;                            // a colour found, marked on the picture
     QString colourAsTyped;
     // For Explain (with face too):

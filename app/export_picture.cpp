@@ -11,6 +11,7 @@
 #include "gui/t_application.h"
 #include "gui/translations.h"
 #include "picture/language.h"
+#include "picture/solid_labels.h"
 #include "picture/solid_words.h"
 #include "picture/words.h"
 #include "picture/worked_steps.h"
@@ -21,6 +22,7 @@
 #include "ui/handout.h"
 #include "ui/hsv_form.h"
 #include "ui/picture_file.h"
+#include "ui/solid_labels_painter.h"
 #include "ui/solid_picture.h"
 
 int ExportPicture(const CommandLine& command) {
@@ -59,6 +61,10 @@ int ExportPicture(const CommandLine& command) {
         for (const std::string& paragraph : picture::SolidExplanation(command.solid->solid, language))
             handout.paragraphs << QString::fromStdString(paragraph);
         handout.notes = text(picture::Word::HandoutNotes);
+        if (command.labels) {
+            const picture::SolidLabels labels = picture::LabelsOf(*command.solid, language);
+            handout.overPicture = [labels](QPainter& painter) { PaintSolidLabels(painter, labels); };
+        }
     } else {
         Application->CreateForm(HSV);
         // The window's own commands, as a user would give them.
@@ -88,7 +94,9 @@ int ExportPicture(const CommandLine& command) {
         const QByteArray pdf = HandoutPdf(shown, handout, command.paper);
         reason = pdf.isEmpty() ? translations::Translated("ExportPicture", "the page could not be made") : WriteFileAtomically(pdf, command.file);
     } else {
-        const QImage picture = Enlarged(shown, command.scale);
+        const QImage picture = command.solid && command.labels
+                                   ? WithSolidLabels(shown, picture::LabelsOf(*command.solid, language), command.scale)
+                                   : Enlarged(shown, command.scale);
         reason = toOutput ? WritePicture(picture, stdout, command.format)
                           : WritePicture(picture, command.file, command.format);
     }

@@ -151,6 +151,7 @@ void TImage::paintEvent(QPaintEvent* event) {
     if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
     for (const QRect& uncovered : QRegion(area).subtracted(QRegion(image.rect())))
         painter.fillRect(uncovered, palette().window());
+    if (PaintOver) PaintOver(painter);
     PaintMarks(painter);
     if (hasFocus()) PaintFocus(painter);
     Canvas().AcknowledgeChange();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -53,6 +55,9 @@ public:
     // with square rings of white, black and white 4, 5 and 6 pixels out,
     // visible on any colour, the marked pixel and its neighbours in view.
     void SetMarks(std::vector<QPoint> marks);
+    // Painted over the picture on screen, never into it, in the picture's
+    // pixels, under the marks; set it, then update() to show it.
+    std::function<void(QPainter& painter)> PaintOver;
     const std::vector<QPoint>& Marks() const { return marks_; }
 
 protected:

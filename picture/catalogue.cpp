@@ -663,6 +663,27 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::SolidViewCube,
      "%1 turned %2\u00B0, seen %3%4%5.",
      "%1, zasukana za %2\u00B0, gledana %3%4%5."},
+    {Word::LabelWhite, "white", "bela"},
+    {Word::LabelBlack, "black", "\u010Drna"},
+    {Word::LabelTip, "%1, %2", "%1, %2"},
+    {Word::LabelValue, "V %1", "V %1"},
+    {Word::LabelLightness, "L %1", "L %1"},
+    {Word::LabelGrey, "grey %1", "siva %1"},
+    {Word::LabelDegrees, "%1\u00B0", "%1\u00B0"},
+    {Word::CubeCornerLetters, "K R G Y B M C W", "\u010C R Z Ru M Mg C B"},
+    {Word::CubeToHexconeSide,
+     "The RGB cube stands on its black corner with white straight above it: its grey diagonal is upright.",
+     "Kocka RGB stoji na \u010Drnem ogli\u0161\u010Du, bela je navpi\u010Dno nad njim: njena siva diagonala je pokon\u010Dna."},
+    {Word::CubeToHexconeDiagonal,
+     "Seen along its grey diagonal from white, the cube's outline is a hexagon: red, yellow, green, cyan, blue and "
+     "magenta at its corners, white in the middle.",
+     "Gledana vzdol\u017E sive diagonale od bele je obris kocke \u0161estkotnik: rde\u010Da, rumena, zelena, cijan, modra "
+     "in magenta v ogli\u0161\u010Dih, bela na sredini."},
+    {Word::CubeToHexconeBeside,
+     "The HSV hexcone from above is the same hexagon: each colour stands where the cube puts it, as high as the largest "
+     "of its R, G and B.",
+     "\u0160eststrana piramida HSV od zgoraj je isti \u0161estkotnik: vsaka barva stoji, kamor jo postavi kocka, tako visoko, kot je "
+     "najve\u010Dja od njenih R, G in B."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

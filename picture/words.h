@@ -244,6 +244,17 @@ enum class Word {
     SolidsShowEdge,
     SolidHandoutTitle,
     SolidViewCube,           // %1 the cube, %2 its turn, %3 the elevation, %4 the cuts, %5 the section
+    LabelWhite,
+    LabelBlack,
+    LabelTip,                // %1 white or black, %2 its level
+    LabelValue,              // V %1
+    LabelLightness,          // L %1
+    LabelGrey,               // the cube's grey level %1
+    LabelDegrees,            // %1°
+    CubeCornerLetters,       // the cube's corners, black, red, green, yellow, blue, magenta, cyan, white, a space between
+    CubeToHexconeSide,       // the stages of From the cube to the hexcone
+    CubeToHexconeDiagonal,
+    CubeToHexconeBeside,
     Count
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -236,8 +237,69 @@ public:
         return true;
     }
 
+    // A point of the model's space in the picture, not rounded to a pixel.
+    PicturePoint Place(const Vector& p) const {
+        const Vector q{p.x - centre_.x, p.y - centre_.y, p.z - centre_.z};
+        return {Dot(q, right_) + kSolidPictureSize / 2.0, kSolidPictureSize / 2.0 - Dot(q, up_)};
+    }
+    // A direction of the model's space as the picture shows it, made a unit
+    // vector; the fallback where the view looks along it.
+    PicturePoint Towards(const Vector& d, PicturePoint fallback) const {
+        const double x = Dot(d, right_), y = -Dot(d, up_), length = std::sqrt(x * x + y * y);
+        return length > 1e-3 * std::sqrt(Dot(d, d)) ? PicturePoint{x / length, y / length} : fallback;
+    }
+    // The planes turned towards the viewer, a bit each.
+    unsigned Facing() const {
+        unsigned facing = 0;
+        for (int k = 0; k < entered_; ++k) facing |= 1u << entering_[k].plane;
+        return facing;
+    }
+    // The corners of what the view keeps: each point where three of its
+    // planes meet within all of them, once, with the planes it lies on.
+    struct Corner {
+        Vector p;
+        unsigned planes;
+    };
+    std::vector<Corner> Corners() const {
+        std::vector<Corner> corners;
+        for (int i = 0; i < count_; ++i)
+            for (int j = i + 1; j < count_; ++j)
+                for (int k = j + 1; k < count_; ++k) {
+                    const std::optional<Vector> p = Meeting(planes_[i], planes_[j], planes_[k]);
+                    if (!p || !Holds(*p)) continue;
+                    const bool known = std::any_of(corners.begin(), corners.end(), [&](const Corner& c) {
+                        const Vector d{c.p.x - p->x, c.p.y - p->y, c.p.z - p->z};
+                        return Dot(d, d) < 1e-12 * kRadius * kRadius;
+                    });
+                    if (known) continue;
+                    unsigned on = 0;
+                    for (int n = 0; n < count_; ++n) {
+                        const Plane& plane = planes_[n];
+                        const double size = std::fabs(plane.offset) + std::sqrt(Dot(plane.normal, plane.normal)) * std::sqrt(Dot(*p, *p));
+                        if (std::fabs(Dot(plane.normal, *p) - plane.offset) <= 1e-9 * (size + 1)) on |= 1u << n;
+                    }
+                    corners.push_back({*p, on});
+                }
+        return corners;
+    }
+    const Vector& Centre() const { return centre_; }
+
 private:
     void Add(const Plane& plane) { planes_[count_++] = plane; }
+
+    // Where three planes meet, by Cramer's rule; nothing where they share a direction.
+    static std::optional<Vector> Meeting(const Plane& a, const Plane& b, const Plane& c) {
+        const auto cross = [](const Vector& u, const Vector& v) {
+            return Vector{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        };
+        const Vector bc = cross(b.normal, c.normal), ca = cross(c.normal, a.normal), ab = cross(a.normal, b.normal);
+        const double determinant = Dot(a.normal, bc);
+        const double sizes = std::sqrt(Dot(a.normal, a.normal) * Dot(b.normal, b.normal) * Dot(c.normal, c.normal));
+        if (std::fabs(determinant) < 1e-9 * sizes) return std::nullopt;
+        return Vector{(a.offset * bc.x + b.offset * ca.x + c.offset * ab.x) / determinant,
+                      (a.offset * bc.y + b.offset * ca.y + c.offset * ab.y) / determinant,
+                      (a.offset * bc.z + b.offset * ca.z + c.offset * ab.z) / determinant};
+    }
 
     void AddSolid() {
         switch (view_.solid) {
@@ -441,6 +503,75 @@ std::optional<double> SmallestCutInView(const SolidView& view) {
     double level = std::ceil(some / unit) * unit;
     while (level < 1 && !shows(level)) level += unit;
     return std::min(level, 1.0);
+}
+
+SolidOutline OutlineOf(const SolidView& view) {
+    const Camera camera(view);
+    SolidOutline outline;
+    // An edge joins two corners on two planes of the same, and is in view
+    // where either of its faces is turned towards the viewer.
+    const std::vector<Camera::Corner> corners = camera.Corners();
+    const unsigned facing = camera.Facing();
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        for (std::size_t j = i + 1; j < corners.size(); ++j) {
+            const unsigned both = corners[i].planes & corners[j].planes;
+            if (std::popcount(both) >= 2 && (both & facing) != 0)
+                outline.edges.push_back({camera.Place(corners[i].p), camera.Place(corners[j].p)});
+        }
+
+    const double height = HeightOf(view.solid);
+    const double low = view.cutBelow.value_or(0), high = std::min(view.cut.value_or(1), 1.0);
+    outline.axis = PictureSegment{camera.Place({0, 0, low * height}), camera.Place({0, 0, high * height})};
+    const auto shown = [&](const Vector& p) {
+        if (!camera.Holds(p)) return false;
+        const Hidden hidden = camera.HiddenAt(p);
+        return hidden == Hidden::No || hidden == Hidden::EdgeOn;
+    };
+
+    // The axis is upright in the picture; its labels stand to its right.
+    // Seen so nearly end on that its levels would crowd, only its end
+    // towards the viewer is labelled.
+    const bool endOn = (high - low) * height * TiltSineCosine(view.elevation).cosine < 48;
+    const bool fromBelow = view.elevation < 0;
+    const auto onAxis = [&](Landmark kind, double level) {
+        if (endOn && level != (fromBelow ? low : high)) return;
+        outline.landmarks.push_back({kind, level, camera.Place({0, 0, level * height}), {1, 0}});
+    };
+    if (view.solid != Solid::Cube && low == 0) onAxis(Landmark::BlackTip, 0);
+    // The levels between the tips: the cuts', and the middle one where the cuts keep it.
+    double previous = -1;
+    for (const double level : {low, 0.5, high})
+        if (level >= low && level <= high && level > 0 && level < 1 && level != previous) {
+            onAxis(Landmark::Level, level);
+            previous = level;
+        }
+    if (view.solid != Solid::Cube && high == 1) onAxis(Landmark::WhiteTip, 1);
+
+    if (view.solid == Solid::Cube) {
+        for (int corner = 0; corner < 8; ++corner) {
+            Vector p{0, 0, 0};
+            for (int channel = 0; channel < 3; ++channel)
+                if (corner & (1 << channel))
+                    p = {p.x + kCubeEdges[channel].x, p.y + kCubeEdges[channel].y, p.z + kCubeEdges[channel].z};
+            if (!shown(p)) continue;
+            const Vector& centre = camera.Centre();
+            const PicturePoint outwards = camera.Towards({p.x - centre.x, p.y - centre.y, p.z - centre.z}, {1, 0});
+            outline.landmarks.push_back({Landmark::CubeCorner, static_cast<double>(corner), camera.Place(p), outwards});
+        }
+        return outline;
+    }
+    // The hexagon of hues: the hexcone's top (or its cut), the double
+    // hexcone's widest ring that the cuts keep.
+    const double level = view.solid == Solid::Hexcone ? high : std::clamp(0.5, low, high);
+    const double radius = kRadius * (view.solid == Solid::Hexcone ? level : 1 - std::fabs(2 * level - 1));
+    if (radius < 1) return outline;
+    for (int hue = 0; hue < 360; hue += 60) {
+        const Direction d = DirectionOfHue(hue);
+        const Vector p{radius * d.x, radius * d.y, level * height};
+        if (!shown(p)) continue;
+        outline.landmarks.push_back({Landmark::HueCorner, static_cast<double>(hue), camera.Place(p), camera.Towards({d.x, d.y, 0}, {0, 1})});
+    }
+    return outline;
 }
 
 std::optional<SolidSample> SolidAt(const SolidView& view, int x, int y) {

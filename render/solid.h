@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "colour/colour.h"
 #include "render/surface.h"
@@ -98,5 +99,39 @@ std::optional<SolidPoint> SolidPointOf(const SolidView& view, std::uint8_t red, 
 // above (black, the bottom tip, from below); the view itself where the point
 // is already in view.
 SolidView ViewShowing(const SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+// Where things of a view lie in its picture, for labels drawn over it: in
+// picture pixels from the picture's top-left corner (pixel (x, y) covers x
+// to x + 1 across and y to y + 1 down).
+struct PicturePoint {
+    double x;
+    double y;
+};
+struct PictureSegment {
+    PicturePoint from;
+    PicturePoint to;
+};
+// A point worth a label: a tip of the grey axis, a level on it, a corner of
+// the hexagon of hues (its hue in degrees) or a corner of the cube (which:
+// bit 0 red, bit 1 green, bit 2 blue at 1, so 0 black and 7 white).
+enum class Landmark { BlackTip, WhiteTip, Level, HueCorner, CubeCorner };
+struct SolidLandmark {
+    Landmark kind;
+    double value;  // the level (also the tips'), the hue, or the corner
+    PicturePoint at;
+    PicturePoint outwards;  // a unit direction in the picture, away from the solid, where the label goes
+};
+// The view's solid as lines and points: the edges where a face turned
+// towards the viewer meets another (none of those turned away), the grey
+// axis as far as the cuts leave it (black's end first), and the landmarks
+// the view shows: not cut away, none on the far side or inside the solid
+// but the levels, which stand on the axis. Where the axis is seen end on,
+// only its end towards the viewer is a landmark.
+struct SolidOutline {
+    std::vector<PictureSegment> edges;
+    std::optional<PictureSegment> axis;
+    std::vector<SolidLandmark> landmarks;
+};
+SolidOutline OutlineOf(const SolidView& view);
 
 }  // namespace render

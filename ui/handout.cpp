@@ -163,6 +163,13 @@ bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const Handou
     const int left = leftBand + (W - leftBand - rightBand - shown.width()) / 2;
     const int top = y + band;
     painter.drawImage(QPoint(left, top), shown);
+    if (text.overPicture) {
+        painter.save();
+        painter.translate(left, top);
+        painter.scale(block, block);
+        text.overPicture(painter);
+        painter.restore();
+    }
     if (text.diagramLabels) {
         painter.setFont(small);
         QPen pen(Qt::black);

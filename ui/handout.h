@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QImage>
+#include <QPainter>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -34,6 +37,9 @@ struct HandoutText {
     QString stepsHeading;
     QStringList stepsLeft;
     QStringList stepsRight;
+    // Drawn over the picture in its own pixels (a solid's labels), as lines
+    // and text the page keeps sharp: the picture's pixels stay as they are.
+    std::function<void(QPainter& painter)> overPicture;
 };
 
 // The handout of the diagrams in a language: its title, the face's line
