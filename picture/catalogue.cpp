@@ -671,6 +671,7 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
     {Word::LabelGrey, "grey %1", "siva %1"},
     {Word::LabelDegrees, "%1\u00B0", "%1\u00B0"},
     {Word::CubeCornerLetters, "K R G Y B M C W", "\u010C R Z Ru M Mg C B"},
+    {Word::CubeToHexconeTitle, "From the cube to the hexcone", "Od kocke do \u0161eststrane piramide"},
     {Word::CubeToHexconeSide,
      "The RGB cube stands on its black corner with white straight above it: its grey diagonal is upright.",
      "Kocka RGB stoji na \u010Drnem ogli\u0161\u010Du, bela je navpi\u010Dno nad njim: njena siva diagonala je pokon\u010Dna."},

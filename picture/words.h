@@ -252,6 +252,7 @@ enum class Word {
     LabelGrey,               // the cube's grey level %1
     LabelDegrees,            // %1°
     CubeCornerLetters,       // the cube's corners, black, red, green, yellow, blue, magenta, cyan, white, a space between
+    CubeToHexconeTitle,
     CubeToHexconeSide,       // the stages of From the cube to the hexcone
     CubeToHexconeDiagonal,
     CubeToHexconeBeside,

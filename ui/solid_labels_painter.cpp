@@ -39,10 +39,14 @@ void PaintSolidLabels(QPainter& painter, const picture::SolidLabels& labels) {
         const QRectF box = metrics.tightBoundingRect(text);
         const render::PicturePoint centre =
             picture::LabelCentre(label, box.width(), box.height(), render::kSolidPictureSize);
+        // The outline as a path, the word itself as text (which a PDF keeps as text).
+        const QPointF origin(centre.x - box.center().x(), centre.y - box.center().y());
         QPainterPath path;
-        path.addText(centre.x - box.center().x(), centre.y - box.center().y(), font, text);
+        path.addText(origin, font, text);
         painter.strokePath(path, QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(path, Qt::black);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(origin, text);
     }
     painter.restore();
 }

@@ -31,8 +31,10 @@
 #include "picture/diagrams.h"
 #include "picture/solid_words.h"
 #include "picture/words.h"
+#include "picture/cube_to_hexcone.h"
 #include "ui/beside.h"
 #include "ui/picture_file.h"
+#include "ui/solid_labels_painter.h"
 #include "ui/solid_picture.h"
 
 namespace {
@@ -75,29 +77,54 @@ SolidsWindow::SolidsWindow(QWidget* owner, picture::Language language) : QWidget
     Draw();
 }
 
-void SolidsWindow::Build() {
-    picture_ = new TImage(this);
+// A picture of a solid, with the readout's tips and the probe; the arrow
+// keys turn the view (with Ctrl they move the probe). The first picture's
+// view is view_, the second's SecondView().
+TImage* SolidsWindow::MakePicture(const QString& name) {
+    auto* picture = new TImage(this);
     TBitmap blank;
     blank.SetWidth(render::kSolidPictureSize);
     blank.SetHeight(render::kSolidPictureSize);
-    picture_->Picture().SetGraphic(blank);
-    picture_->setFixedSize(render::kSolidPictureSize, render::kSolidPictureSize);
-    // The arrow keys turn the solid; with Ctrl they move the probe.
-    picture_->EnableProbe(QPoint(render::kSolidPictureSize / 2, render::kSolidPictureSize / 2));
-    picture_->setFocusPolicy(Qt::StrongFocus);
-    picture_->installEventFilter(this);
-    picture_->OnProbe = [this](std::optional<QPoint> probe) { DescribeProbe(probe, true); };
-    picture_->setAccessibleName(tr("Colour solid"));
-    picture_->PixelHint = [this](QPoint pixel) {
-        return QString::fromStdString(picture::SolidReadout(view_, pixel.x(), pixel.y(), language_));
+    picture->Picture().SetGraphic(blank);
+    picture->setFixedSize(render::kSolidPictureSize, render::kSolidPictureSize);
+    picture->EnableProbe(QPoint(render::kSolidPictureSize / 2, render::kSolidPictureSize / 2));
+    picture->setFocusPolicy(Qt::StrongFocus);
+    picture->installEventFilter(this);
+    picture->setAccessibleName(name);
+    const auto viewOf = [this, picture] { return picture == second_ ? SecondView() : view_; };
+    picture->PixelHint = [this, viewOf](QPoint pixel) {
+        return QString::fromStdString(picture::SolidReadout(viewOf(), pixel.x(), pixel.y(), language_));
     };
-    picture_->OnHint = [this](std::optional<QPoint> pixel) {
-        if (!OnPointColour) return;
+    picture->OnHint = [this, picture, viewOf](std::optional<QPoint> pixel) {
         std::optional<picture::Rgb> colour;
         if (pixel)
-            if (const auto sample = render::SolidAt(view_, pixel->x(), pixel->y()))
+            if (const auto sample = render::SolidAt(viewOf(), pixel->x(), pixel->y()))
                 colour = picture::Rgb{colour::RedOf(sample->colour), colour::GreenOf(sample->colour), colour::BlueOf(sample->colour)};
-        OnPointColour(colour);
+        // Marked on the other solid, where its point is in view there.
+        if (colour || crossFrom_ == picture) {
+            crossPointed_ = colour;
+            crossFrom_ = colour ? picture : nullptr;
+            MarkFound();
+        }
+        if (OnPointColour) OnPointColour(colour);
+    };
+    // The labels, on screen only.
+    picture->PaintOver = [this, picture](QPainter& painter) {
+        if (labelsOn_) PaintSolidLabels(painter, picture == second_ ? secondLabels_ : firstLabels_);
+    };
+    return picture;
+}
+
+void SolidsWindow::Build() {
+    picture_ = MakePicture(tr("Colour solid"));
+    second_ = MakePicture(tr("Solid compared"));
+    second_->hide();
+    picture_->OnProbe = [this](std::optional<QPoint> probe) { DescribeProbe(probe, true); };
+    second_->OnProbe = [this](std::optional<QPoint> probe) {
+        if (!probe) return;
+        const std::string readout = picture::SolidProbeReadout(SecondView(), probe->x(), probe->y(), language_);
+        second_->setAccessibleDescription(QString::fromStdString(readout));
+        announcer_->Announce(QString::fromStdString(picture::OneLine(readout, language_)));
     };
     picture_->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto command = [this](const QString& text, QKeySequence key, auto run) {
@@ -126,6 +153,22 @@ void SolidsWindow::Build() {
     auto* above = new QPushButton(tr("From a&bove"));
     auto* diagonal = new QPushButton(tr("Along the &grey diagonal"));
     showIt_ = new QPushButton(tr("Show &it"));
+    labels_ = new QCheckBox(tr("L&abels"));
+    compare_ = new QComboBox;
+    compare_->addItems({tr("None"), tr("HSV hexcone"), tr("HLS double hexcone"), tr("RGB cube")});
+    auto* hsvBesideHls = new QPushButton(tr("HSV beside HLS"));
+    auto* cubeBesideHexcone = new QPushButton(tr("Cube beside hexcone"));
+    auto* play = new QPushButton(QString::fromStdString(std::string(picture::Text(picture::Word::CubeToHexconeTitle, language_))));
+    pause_ = new QPushButton(tr("&Pause"));
+    replay_ = new QPushButton(tr("&Replay"));
+    pause_->hide();
+    replay_->hide();
+    stage_ = new QLabel;
+    stage_->setWordWrap(true);
+    stage_->hide();
+    frames_ = new QTimer(this);
+    frames_->setInterval(16);
+    connect(frames_, &QTimer::timeout, this, [this] { PlayFrame(); });
     // What the solids show: the core's paragraphs, as the picture's What's This and at a press.
     QStringList paragraphs;
     for (const std::string& paragraph : picture::SolidsExplanation(language_)) paragraphs << QString::fromStdString(paragraph);
@@ -144,8 +187,15 @@ void SolidsWindow::Build() {
     form->addRow(tr("&Turn:"), turn_);
     form->addRow(tr("T&ilt:"), tilt_);
     form->addRow(section_, sectionHue_);
+    form->addRow(tr("&Compare with:"), compare_);
     auto* views = new QHBoxLayout;
     for (QPushButton* button : {side, above, diagonal}) views->addWidget(button);
+    auto* pairs = new QHBoxLayout;
+    for (QPushButton* button : {hsvBesideHls, cubeBesideHexcone}) pairs->addWidget(button);
+    pairs->addStretch(1);
+    auto* playing = new QHBoxLayout;
+    for (QPushButton* button : {play, pause_, replay_}) playing->addWidget(button);
+    playing->addStretch(1);
     auto* cutLabel = new QLabel(tr("&Level cut"));
     cutLabel->setBuddy(cut_);
     auto* cutColumn = new QVBoxLayout;
@@ -156,17 +206,24 @@ void SolidsWindow::Build() {
     cutColumn->addWidget(belowLabel);
     cutColumn->addWidget(cutBelow_, 1, Qt::AlignHCenter);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(picture_, 0, 0);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(picture_);
+    pictures->addWidget(second_);
+    grid->addLayout(pictures, 0, 0);
     grid->addLayout(cutColumn, 0, 1);
     auto* controls = new QVBoxLayout;
     controls->addLayout(form);
     controls->addLayout(views);
+    controls->addLayout(pairs);
+    controls->addWidget(labels_, 0, Qt::AlignLeft);
+    controls->addLayout(playing);
     controls->addWidget(showIt_, 0, Qt::AlignLeft);
     controls->addWidget(explain, 0, Qt::AlignLeft);
     controls->addStretch(1);
     grid->addLayout(controls, 0, 2);
-    grid->addWidget(words_, 1, 0, 1, 3);
-    grid->addWidget(keys, 2, 0, 1, 3);
+    grid->addWidget(stage_, 1, 0, 1, 3);
+    grid->addWidget(words_, 2, 0, 1, 3);
+    grid->addWidget(keys, 3, 0, 1, 3);
     for (QWidget* label : {form->labelForField(model_), form->labelForField(turn_), form->labelForField(tilt_)})
         if (auto* text = qobject_cast<QLabel*>(label)) text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     turn_->setAccessibleName(tr("Turn"));
@@ -175,6 +232,7 @@ void SolidsWindow::Build() {
     cutBelow_->setAccessibleName(tr("Cut from below"));
     sectionHue_->setAccessibleName(tr("Hue of the section"));
     model_->setAccessibleName(tr("Model"));
+    compare_->setAccessibleName(tr("Compare with"));
     setTabOrder(picture_, model_);
 
     connect(model_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -198,6 +256,30 @@ void SolidsWindow::Build() {
     connect(sectionHue_, &QSlider::valueChanged, this, [this](int value) {
         if (view_.hueSection) view_.hueSection = value;
         Changed();
+    });
+    connect(compare_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        SetCompared(index <= 0 ? std::nullopt : std::optional(static_cast<render::Solid>(index - 1)));
+    });
+    connect(labels_, &QCheckBox::toggled, this, [this](bool on) { SetLabels(on); });
+    connect(hsvBesideHls, &QPushButton::clicked, this, [this] {
+        view_.solid = render::Solid::Hexcone;
+        SetCompared(render::Solid::DoubleHexcone);
+    });
+    connect(cubeBesideHexcone, &QPushButton::clicked, this, [this] {
+        view_ = {render::Solid::Cube, 270, 90, std::nullopt, std::nullopt, std::nullopt};
+        SetCompared(render::Solid::Hexcone);
+    });
+    connect(play, &QPushButton::clicked, this, [this] { PlayCubeToHexcone(); });
+    connect(replay_, &QPushButton::clicked, this, [this] { PlayCubeToHexcone(); });
+    connect(pause_, &QPushButton::clicked, this, [this] {
+        if (frames_->isActive()) {
+            StopPlaying();
+            pause_->setText(tr("Go o&n"));
+        } else {
+            clock_.start();
+            frames_->start();
+            pause_->setText(tr("&Pause"));
+        }
     });
     connect(side, &QPushButton::clicked, this, [this] { Turn(view_.azimuth, 0); });
     connect(above, &QPushButton::clicked, this, [this] { Turn(270, 90); });
@@ -228,6 +310,11 @@ void SolidsWindow::Turn(double azimuth, double elevation) {
 // Records the change: the controls follow at once, the picture at the next
 // turn of the event loop, the announcement once changes stop for a moment.
 void SolidsWindow::Changed() {
+    // A change by hand stops the animation where it is.
+    if (!inFrame_ && frames_->isActive()) {
+        StopPlaying();
+        pause_->hide();
+    }
     // The slab keeps something: the cut from below stays a step under the cut from above.
     const int top = view_.cut ? static_cast<int>(std::lround(*view_.cut * 100)) : kNoCut;
     if (view_.cutBelow && *view_.cutBelow >= view_.cut.value_or(1))
@@ -260,6 +347,11 @@ void SolidsWindow::ShowControls() {
 
 void SolidsWindow::Draw() {
     render::DrawSolid(picture_->Canvas(), view_);
+    if (compared_) render::DrawSolid(second_->Canvas(), SecondView());
+    if (labelsOn_) {
+        firstLabels_ = picture::LabelsOf(view_, language_);
+        if (compared_) secondLabels_ = picture::LabelsOf(SecondView(), language_);
+    }
     MarkFound();
     // The probe and the pointer's tip stay where they are and say what now lies there.
     picture_->RefreshHint();
@@ -298,8 +390,93 @@ void SolidsWindow::MarkFound() {
     };
     if (found_) hidden = !markIfInView(*found_);
     if (pointed_) markIfInView(*pointed_);
+    // The second solid marks what the first marks, in its own view.
+    std::vector<QPoint> secondMarks;
+    const auto markOnSecond = [&](const picture::Rgb& colour) {
+        const auto point = render::SolidPointOf(SecondView(), colour.r, colour.g, colour.b);
+        if (point && point->inView) secondMarks.emplace_back(point->x, point->y);
+    };
+    if (compared_) {
+        if (found_) markOnSecond(*found_);
+        if (pointed_) markOnSecond(*pointed_);
+        if (crossPointed_ && crossFrom_ == picture_) markOnSecond(*crossPointed_);
+        if (crossPointed_ && crossFrom_ == second_) markIfInView(*crossPointed_);
+    }
     picture_->SetMarks(std::move(marks));
+    second_->SetMarks(std::move(secondMarks));
     showIt_->setVisible(hidden);
+}
+
+render::SolidView SolidsWindow::SecondView() const {
+    render::SolidView view = view_;
+    view.solid = compared_.value_or(view_.solid);
+    return view;
+}
+
+void SolidsWindow::SetCompared(std::optional<render::Solid> solid) {
+    compared_ = solid;
+    crossPointed_.reset();
+    crossFrom_ = nullptr;
+    {
+        const QSignalBlocker blocker(compare_);
+        compare_->setCurrentIndex(solid ? static_cast<int>(*solid) + 1 : 0);
+    }
+    second_->setVisible(solid.has_value());
+    Changed();
+}
+
+void SolidsWindow::SetLabels(bool on) {
+    labelsOn_ = on;
+    {
+        const QSignalBlocker blocker(labels_);
+        labels_->setChecked(on);
+    }
+    Changed();
+    picture_->update();
+    second_->update();
+}
+
+void SolidsWindow::PlayCubeToHexcone() {
+    played_ = 0;
+    stageShown_ = -1;
+    clock_.start();
+    pause_->setText(tr("&Pause"));
+    pause_->show();
+    replay_->show();
+    PlayFrame();
+    frames_->start();
+}
+
+bool SolidsWindow::Playing() const { return frames_->isActive(); }
+
+void SolidsWindow::StopPlaying() {
+    played_ += clock_.isValid() ? clock_.elapsed() / 1000.0 : 0;
+    clock_.invalidate();
+    frames_->stop();
+}
+
+// The animation's frame for the time played: its view (the next draw shows
+// it, at most one a display frame), and each stage's sentence, said once.
+void SolidsWindow::PlayFrame() {
+    const double seconds = played_ + (clock_.isValid() ? clock_.elapsed() / 1000.0 : 0);
+    const picture::CubeToHexconeFrame frame = picture::CubeToHexconeAt(seconds);
+    inFrame_ = true;
+    view_ = frame.view;
+    if (compared_ != (frame.hexconeBeside ? std::optional(render::Solid::Hexcone) : std::nullopt))
+        SetCompared(frame.hexconeBeside ? std::optional(render::Solid::Hexcone) : std::nullopt);
+    Changed();
+    inFrame_ = false;
+    if (frame.stage != stageShown_) {
+        stageShown_ = frame.stage;
+        const QString sentence = QString::fromStdString(std::string(picture::Text(frame.words, language_)));
+        stage_->setText(sentence);
+        stage_->show();
+        announcer_->Announce(sentence);
+    }
+    if (frame.last) {
+        StopPlaying();
+        pause_->hide();
+    }
 }
 
 // The picture's description and the words under it: the view, and where a
@@ -317,7 +494,7 @@ void SolidsWindow::Describe() {
 QImage SolidsWindow::Image() const { return SolidPicture(view_); }
 
 bool SolidsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != picture_) return QWidget::eventFilter(watched, event);
+    if (watched != picture_ && watched != second_) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 
 #include "picture/colour_names.h"
 #include "picture/language.h"
+#include "picture/solid_labels.h"
 #include "render/solid.h"
 
 class Announcer;
@@ -52,6 +54,17 @@ public:
     // with nothing when none does: the main diagrams mark it.
     std::function<void(std::optional<picture::Rgb> colour)> OnPointColour;
     TImage* Picture() const { return picture_; }
+    // A second solid beside the first, in the same view (turned and cut
+    // together), or none; its picture.
+    void SetCompared(std::optional<render::Solid> solid);
+    std::optional<render::Solid> Compared() const { return compared_; }
+    TImage* Second() const { return second_; }
+    // The labels over the pictures, on screen only.
+    void SetLabels(bool on);
+    bool Labels() const { return labelsOn_; }
+    // From the cube to the hexcone, played from its start; whether it is playing.
+    void PlayCubeToHexcone();
+    bool Playing() const;
     // The picture as drawn, without the marks.
     QImage Image() const;
 
@@ -69,12 +82,34 @@ private:
     void Turn(double azimuth, double elevation);
     void CopyPicture();
     void SavePicture();
+    TImage* MakePicture(const QString& name);
+    render::SolidView SecondView() const;
+    void PlayFrame();
+    void StopPlaying();
 
     picture::Language language_;
     render::SolidView view_{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt};
     std::optional<picture::Rgb> found_;
     std::optional<picture::Rgb> pointed_;
+    // The colour under the readout on one of the two pictures, marked on the other.
+    std::optional<picture::Rgb> crossPointed_;
+    TImage* crossFrom_ = nullptr;
     TImage* picture_ = nullptr;
+    TImage* second_ = nullptr;
+    std::optional<render::Solid> compared_;
+    bool labelsOn_ = false;
+    picture::SolidLabels firstLabels_;
+    picture::SolidLabels secondLabels_;
+    QCheckBox* labels_ = nullptr;
+    QComboBox* compare_ = nullptr;
+    QPushButton* pause_ = nullptr;
+    QPushButton* replay_ = nullptr;
+    QLabel* stage_ = nullptr;
+    QTimer* frames_ = nullptr;    // the animation's frames, once a display frame
+    QElapsedTimer clock_;         // since the animation started or went on
+    double played_ = 0;           // seconds played before that
+    int stageShown_ = -1;
+    bool inFrame_ = false;        // the animation's own change, which does not stop it
     QComboBox* model_ = nullptr;
     QSlider* turn_ = nullptr;
     QSlider* tilt_ = nullptr;

@@ -190,6 +190,9 @@ The view of a solid (VIEW):
   --hue-section H
                  take away the half between hues H + 180 and H + 360,
                  showing hues H and H + 180 on the cut face
+  --labels       draw the edges, the grey axis with its levels, the hues
+                 at the hexagon&apos;s corners and the cube&apos;s corners&apos; names
+                 over the picture, in the language of the environment
 </source>
         <translation>Uporaba: hsv [--export DATOTEKA [--face PLOSKEV | --solid TELO [POGLED]] [--colour BARVA] [--scale N | --paper VELIKOST]]
        hsv --explain KAJ [--face PLOSKEV]
@@ -240,6 +243,9 @@ Pogled na telo (POGLED):
                      plošča med ravninama
   --hue-section H    odreže polovico med odtenkoma H + 180 in H + 360,
                      da prerez pokaže odtenka H in H + 180
+  --labels           nariše robove, sivo os z ravnmi, odtenke v ogliščih
+                     šestkotnika in imena oglišč kocke čez sliko, v jeziku
+                     okolja
 </translation>
     </message>
 </context>
@@ -534,6 +540,46 @@ Pogled na telo (POGLED):
     <message>
         <source>Cut from below</source>
         <translation>Rez od spodaj</translation>
+    </message>
+    <message>
+        <source>Solid compared</source>
+        <translation>Primerjano telo</translation>
+    </message>
+    <message>
+        <source>L&amp;abels</source>
+        <translation>Ozn&amp;ake</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <source>HSV beside HLS</source>
+        <translation>HSV ob HLS</translation>
+    </message>
+    <message>
+        <source>Cube beside hexcone</source>
+        <translation>Kocka ob piramidi</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>Pr&amp;emor</translation>
+    </message>
+    <message>
+        <source>&amp;Replay</source>
+        <translation>Pre&amp;dvajaj znova</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with:</source>
+        <translation>Pr&amp;imerjaj z:</translation>
+    </message>
+    <message>
+        <source>Compare with</source>
+        <translation>Primerjaj z</translation>
+    </message>
+    <message>
+        <source>Go o&amp;n</source>
+        <translation>Nada&amp;ljuj</translation>
     </message>
 </context>
 <context>

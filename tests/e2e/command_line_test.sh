@@ -60,6 +60,7 @@ mistakes=(
     "--export picture.png --solid hsv --hue-section nan|a hue section that is no number"
     "--export picture.png --azimuth 30|a view of a solid without --solid"
     "--export picture.png --cut 0.5|a cut without --solid"
+    "--export picture.png --labels|labels without --solid"
     "--export picture.png --solid hsv --face RYGC|a front face for a solid"
     "--solid hsv|a solid without an export"
     "--export picture.png --colour blurple|a colour that is none"
@@ -488,6 +489,39 @@ if [[ $status -eq 0 && $text == "Telo barvnega modela $line Kocka RGB: vsak kana
     pass "in Slovene, a solid's handout names the view in Slovene"
 else
     fail "a solid's handout in Slovene: status $status, text: $(pdftotext "$file" - 2>&1)"
+fi
+
+# Labels over a solid: drawn into the picture at its size, the solid's
+# pixels exact wherever no label stands; on a handout as lines and text over
+# the picture, which stays exact.
+labelled=("2|en|--solid hsv|hsv 20 30 - -"
+          "3|sl|--solid rgb --azimuth 200 --elevation -25 --cut 0.8|rgb 200 -25 0.8 -"
+          "1|en|--solid hls --azimuth 0 --elevation 10 --hue-section 90 --cut-below 0.3|hls 0 10 - 90 0.3")
+for entry in "${labelled[@]}"; do
+    IFS='|' read -r scale language arguments view <<<"$entry"
+    read -ra words <<<"$arguments"
+    file=$work/labelled.png
+    LANGUAGE=$language run --export "$file" "${words[@]}" --labels --scale "$scale"
+    if [[ $status -eq 0 && -z $err ]] \
+        && QT_QPA_PLATFORM=offscreen "$check" --file "$file" --solid "$view" --labelled --language "$language" --scale "$scale"; then
+        pass "$arguments --labels at $scale x ($language): the labels over the exact view, nothing else changed"
+    else
+        fail "$arguments --labels at $scale x ($language): status $status, stderr: $err"
+    fi
+done
+file=$work/labelled.pdf
+run --export "$file" --solid hsv --labels
+read -r -a image <<<"$(pdfimages -list "$file" 2>/dev/null | tail -n +3)"
+block=$(( ${image[3]:-0} / 340 ))
+rm -rf "$work/extracted" && mkdir "$work/extracted"
+pdfimages -png "$file" "$work/extracted/image" 2>/dev/null || true
+text=$(pdftotext "$file" - 2>/dev/null | tr '\n' ' ')
+if [[ $status -eq 0 && $block -gt 1 ]] \
+    && QT_QPA_PLATFORM=offscreen "$check" --file "$work/extracted/image-000.png" --solid "hsv 20 30 - -" --scale "$block" \
+    && [[ $text == *"white, V 1"* && $text == *"black, V 0"* && $text == *"V 0.5"* && $text == *"120°"* && $text != *"180°"*"180°"* ]]; then
+    pass "a labelled solid's handout: the picture exact in $block x $block blocks, the labels as text over it"
+else
+    fail "a labelled solid's handout: status $status, image ${image[*]:-none}, text: $text"
 fi
 
 # A colour found, for slides and handouts: marked where Find a colour marks

@@ -9,6 +9,7 @@
 //   hsv_screen_check --file PNG --solid "SOLID AZIMUTH ELEVATION CUT SECTION [CUT_BELOW]" [--scale N]
 //   hsv_screen_check --rendered PNG --solid "..." --scale N
 //   hsv_screen_check --window ID --solid "..." [--scale N]
+//   hsv_screen_check --window ID|--file PNG --solid "..." --labelled [--language sl] [--scale N]
 //
 // --blank expects the surface as it is before the first Draw; --marks, the
 // found colour's marks over it at those pixels (rings of white, black and
@@ -31,7 +32,11 @@
 // --solid expects a view of a solid instead of the window's surface: hsv,
 // hls or rgb, the azimuth and elevation, and the cut and the hue section,
 // each - for none ("hls 30 20 0.5 -"); with --window, the window (the
-// solids' own) must show it somewhere as exact blocks.
+// solids' own) must show it somewhere as exact blocks. With --labelled, the
+// solid with its labels over it: every block that differs from the exact
+// picture lies on a line of the view's outline or in the box of one of its
+// words, each edge's middle and each word's box differ (something is drawn
+// there), and the rest is the exact picture.
 //
 // --screenshot checks a capture of a whole screen (a Wayland compositor's,
 // where a client cannot read its window back and the shell places it where
@@ -57,6 +62,8 @@
 
 #include "../expected_picture.h"
 #include "render/pixel_buffer.h"
+#include "picture/language.h"
+#include "picture/solid_labels.h"
 #include "render/solid.h"
 
 namespace {
@@ -80,6 +87,8 @@ struct Options {
     int waitMs = 3000;
     double scale = 1;
     std::optional<render::SolidView> solid;
+    bool labelled = false;
+    picture::Language language = picture::Language::English;  // the labels'
 };
 
 std::optional<render::SolidView> SolidFrom(const std::string& text) {
@@ -135,6 +144,10 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else if (arg == "--solid" && hasValue) {
             options.solid = SolidFrom(argv[++k]);
             if (!options.solid) return std::nullopt;
+        } else if (arg == "--labelled") {
+            options.labelled = true;
+        } else if (arg == "--language" && hasValue) {
+            options.language = picture::LanguageFromTags(argv[++k]);
         } else if (arg == "--blank") {
             options.blank = true;
         } else {
@@ -359,6 +372,106 @@ int CheckSolidWindow(const Options& options, const QImage& whole) {
     return 1;
 }
 
+// How far a point lies from a segment.
+double Distance(double x, double y, const render::PictureSegment& s) {
+    const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y, length = dx * dx + dy * dy;
+    const double t = length > 0 ? std::clamp(((x - s.from.x) * dx + (y - s.from.y) * dy) / length, 0.0, 1.0) : 0;
+    return std::hypot(x - s.from.x - t * dx, y - s.from.y - t * dy);
+}
+
+// A solid with its labels in an image, block for block at (left, top):
+// nothing but the labels' lines and words changed; an empty string when it
+// holds, else what is wrong.
+std::string LabelledAt(const QImage& shot, const QImage& expected, const render::SolidView& view, picture::Language language,
+                       int scale, int left, int top) {
+    // The words' boxes, generously: a bold 13-pixel letter is at most 11 wide.
+    const picture::SolidLabels labels = picture::LabelsOf(view, language);
+    std::vector<QRectF> boxes;
+    for (const picture::SolidLabel& word : labels.words) {
+        const double width = 11.0 * QString::fromStdString(word.text).size(), height = 16;
+        const render::PicturePoint centre = picture::LabelCentre(word, width, height, render::kSolidPictureSize);
+        boxes.emplace_back(centre.x - width / 2 - 3, centre.y - height / 2 - 3, width + 6, height + 6);
+    }
+    std::vector<render::PictureSegment> lines = labels.edges;
+    lines.insert(lines.end(), labels.axis.begin(), labels.axis.end());
+    const auto differs = [&](int x, int y) {
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                if ((shot.pixel(left + x * scale + dx, top + y * scale + dy) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF))
+                    return true;
+        return false;
+    };
+    std::vector<int> inBox(boxes.size(), 0);
+    for (int y = 2; y < expected.height() - 2; ++y)
+        for (int x = 2; x < expected.width() - 2; ++x) {
+            if (!differs(x, y)) continue;
+            const double cx = x + 0.5, cy = y + 0.5;
+            bool labelled = std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return Distance(cx, cy, line) <= 2.5; });
+            for (std::size_t k = 0; k < boxes.size(); ++k)
+                if (boxes[k].contains(cx, cy)) {
+                    ++inBox[k];
+                    labelled = true;
+                }
+            if (!labelled) return "picture pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") differs, with no label there";
+        }
+    for (const render::PictureSegment& edge : labels.edges) {
+        const double mx = (edge.from.x + edge.to.x) / 2, my = (edge.from.y + edge.to.y) / 2;
+        if (std::hypot(edge.to.x - edge.from.x, edge.to.y - edge.from.y) < 10) continue;
+        bool drawn = false;
+        for (int dy = -1; dy <= 1 && !drawn; ++dy)
+            for (int dx = -1; dx <= 1 && !drawn; ++dx) {
+                const int x = static_cast<int>(mx) + dx, y = static_cast<int>(my) + dy;
+                drawn = x >= 0 && y >= 0 && x < expected.width() && y < expected.height() && differs(x, y);
+            }
+        if (!drawn) return "no line at the middle of the edge (" + std::to_string(mx) + ", " + std::to_string(my) + ")";
+    }
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        if (inBox[k] < 5) return "nothing drawn for the word '" + labels.words[k].text + "'";
+    return "";
+}
+
+// Where the labelled solid shows in an image: where most of 24 of its
+// pixels around the axis line up (the labels cover a few), then checked.
+int CheckLabelled(const QImage& shot, const Options& options, const QImage& expected, bool report) {
+    const int scale = static_cast<int>(options.scale);
+    std::vector<QPoint> anchors;
+    for (int k = 0; k < 24; ++k) {
+        const double angle = k * 3.14159265358979 / 12, radius = 30 + (k % 3) * 20;
+        const QPoint p(170 + static_cast<int>(radius * std::cos(angle)), 170 + static_cast<int>(radius * std::sin(angle)));
+        if ((expected.pixel(p) & 0xFFFFFF) != 0xFFFFFF) anchors.push_back(p);
+    }
+    const int width = expected.width() * scale, height = expected.height() * scale;
+    std::string last = "the solid's picture shows nowhere";
+    for (int top = 0; top + height <= shot.height(); ++top)
+        for (int left = 0; left + width <= shot.width(); ++left) {
+            const auto lined = std::count_if(anchors.begin(), anchors.end(), [&](QPoint a) {
+                return (shot.pixel(left + a.x() * scale, top + a.y() * scale) & 0xFFFFFF) == (expected.pixel(a) & 0xFFFFFF);
+            });
+            if (lined * 4 < static_cast<long>(anchors.size()) * 3) continue;
+            last = LabelledAt(shot, expected, *options.solid, options.language, scale, left, top);
+            if (last.empty()) {
+                std::printf("the labelled solid shows at (%d, %d) as exact %d x %d blocks where no label stands\n", left, top, scale, scale);
+                return 0;
+            }
+        }
+    if (report) std::printf("%s\n", last.c_str());
+    return 1;
+}
+
+int CheckLabelledWindow(const Options& options, const QImage& expected) {
+    for (int waited = 0;; waited += 50) {
+        const QImage capture =
+            QGuiApplication::primaryScreen()->grabWindow(options.window).toImage().convertToFormat(QImage::Format_RGB32);
+        const bool last = waited >= options.waitMs;
+        if (CheckLabelled(capture, options, expected, last) == 0) return 0;
+        if (last) {
+            if (!options.save.isEmpty()) capture.save(options.save);
+            return 1;
+        }
+        QThread::msleep(50);
+    }
+}
+
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) {
@@ -383,6 +496,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the in-memory surface is %dx%d, not 537x300\n", expected.width(), expected.height());
         return 1;
     }
+    if (options->labelled && options->solid && !options->file.isEmpty()) {
+        const QImage picture = PictureFile(options->file);
+        return picture.isNull() ? 1 : CheckLabelled(picture, *options, expected, true);
+    }
+    if (options->labelled && options->solid && options->window) return CheckLabelledWindow(*options, expected);
     if (!options->file.isEmpty()) return CheckFile(*options, expected);
     if (options->solid) return CheckSolidWindow(*options, expected);
     if (!options->screenshot.isEmpty()) return CheckScreenshot(*options, expected);
