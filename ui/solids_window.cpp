@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -163,9 +164,10 @@ void SolidsWindow::Build() {
     replay_ = new QPushButton(tr("&Replay"));
     pause_->hide();
     replay_->hide();
+    // The animation's sentence, two lines kept for it so that nothing moves when it speaks.
     stage_ = new QLabel;
     stage_->setWordWrap(true);
-    stage_->hide();
+    stage_->setMinimumHeight(stage_->fontMetrics().lineSpacing() * 2);
     frames_ = new QTimer(this);
     frames_->setInterval(16);
     connect(frames_, &QTimer::timeout, this, [this] { PlayFrame(); });
@@ -422,6 +424,11 @@ void SolidsWindow::SetCompared(std::optional<render::Solid> solid) {
         compare_->setCurrentIndex(solid ? static_cast<int>(*solid) + 1 : 0);
     }
     second_->setVisible(solid.has_value());
+    // The window grows to hold the second picture (and gives the room back).
+    if (QLayout* grid = layout()) {
+        grid->activate();
+        resize(solid ? size().expandedTo(minimumSizeHint()) : minimumSizeHint().expandedTo(QSize(0, height())));
+    }
     Changed();
 }
 
@@ -470,7 +477,6 @@ void SolidsWindow::PlayFrame() {
         stageShown_ = frame.stage;
         const QString sentence = QString::fromStdString(std::string(picture::Text(frame.words, language_)));
         stage_->setText(sentence);
-        stage_->show();
         announcer_->Announce(sentence);
     }
     if (frame.last) {

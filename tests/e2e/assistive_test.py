@@ -1261,8 +1261,76 @@ def solids_test():
           "Escape closes it, and it opens again as it was left")
     check(hsv.exit() == 0, "Exit ends the program")
 
+# --- The solids in front of a class: labelled, side by side, drawn out of the cube.
+
+def solids_lesson_test():
+    hsv = Program()
+    focus(hsv)
+    hsv.draw()
+    hsv.key("ctrl+t")
+    found = run("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Colour solids$").split()
+    frame = wait_for(lambda: next((c for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))
+                                   if c is not None and c.name == "Colour solids"), None))
+    if not check(bool(found) and frame is not None, "the solids' window opens for the lesson"):
+        hsv.exit()
+        return
+    window = found[0]
+
+    def named(name, role):
+        return wait_for(lambda: next((d for d in descendants(frame) if d.name == name and d.getRole() == role), None))
+
+    def shows(view, labelled=False):
+        return subprocess.run([CHECK, "--window", window, "--solid", view, "--scale", str(hsv.scale)]
+                              + (["--labelled"] if labelled else []), capture_output=True, text=True).returncode == 0
+
+    labels = named("Labels", pyatspi.ROLE_CHECK_BOX)
+    labels.queryAction().doAction(0)
+    check(wait_for(lambda: shows("hsv 20 30 - -", labelled=True)) is not None,
+          "Labels draws the edges, the axis with its levels and the hues over the exact picture, nothing else changed")
+    labels.queryAction().doAction(0)
+    check(wait_for(lambda: shows("hsv 20 30 - -")) is not None, "and unchecked leaves the exact picture")
+
+    second = named("Solid compared", pyatspi.ROLE_IMAGE)
+    hsv.press_in(frame, "HSV beside HLS")
+    check(wait_for(lambda: shows("hsv 20 30 - -") and shows("hls 20 30 - -")) is not None and "showing" in states(second),
+          "HSV beside HLS shows the double hexcone beside the hexcone, in the same view")
+    named("Turn", pyatspi.ROLE_SLIDER).queryValue().currentValue = 60
+    named("Level cut", pyatspi.ROLE_SLIDER).queryValue().currentValue = 70
+    check(wait_for(lambda: shows("hsv 60 30 0.7 -") and shows("hls 60 30 0.7 -")) is not None,
+          "both turn and are cut together")
+    labels.queryAction().doAction(0)
+    check(wait_for(lambda: shows("hsv 60 30 0.7 -", labelled=True) and shows("hls 60 30 0.7 -", labelled=True)) is not None,
+          "and both take the labels")
+    labels.queryAction().doAction(0)
+    named("Level cut", pyatspi.ROLE_SLIDER).queryValue().currentValue = 100
+
+    hsv.press_in(frame, "From the cube to the hexcone")
+    sentences = [
+        "The RGB cube stands on its black corner with white straight above it: its grey diagonal is upright.",
+        "Seen along its grey diagonal from white, the cube's outline is a hexagon: red, yellow, green, cyan, blue and "
+        "magenta at its corners, white in the middle.",
+        "The HSV hexcone from above is the same hexagon: each colour stands where the cube puts it, as high as the largest "
+        "of its R, G and B."]
+    stages = []
+
+    def stage_said():
+        label = next((d for d in descendants(frame) if d.getRole() == pyatspi.ROLE_LABEL and d.name in sentences), None)
+        if label is not None and (not stages or stages[-1] != label.name):
+            stages.append(label.name)
+        return label is not None and label.name == sentences[-1]
+
+    ended = wait_for(stage_said, timeout=15)
+    check(ended is not None and wait_for(lambda: shows("rgb 270 90 - -") and shows("hsv 270 90 - -")) is not None
+          and "showing" in states(second),
+          "From the cube to the hexcone ends on the cube along its grey diagonal beside the hexcone from above, and says so",
+          repr(stages))
+    check(stages[-1:] == sentences[-1:] and all(stage in sentences for stage in stages), "its stages' sentences in order", repr(stages))
+    check(named("Replay", pyatspi.ROLE_PUSH_BUTTON) is not None, "and offers Replay")
+    check(hsv.exit() == 0, "Exit ends the program")
+
 
 try:
+    solids_lesson_test()
     exercises_window_test()
     steps_window_test()
     solids_test()

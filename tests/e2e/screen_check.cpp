@@ -430,24 +430,25 @@ std::string LabelledAt(const QImage& shot, const QImage& expected, const render:
     return "";
 }
 
-// Where the labelled solid shows in an image: where most of 24 of its
-// pixels around the axis line up (the labels cover a few), then checked.
+// Where the labelled solid shows in an image: where most of the solid's
+// pixels on a grid line up (the labels cover some), then checked.
 int CheckLabelled(const QImage& shot, const Options& options, const QImage& expected, bool report) {
     const int scale = static_cast<int>(options.scale);
     std::vector<QPoint> anchors;
-    for (int k = 0; k < 24; ++k) {
-        const double angle = k * 3.14159265358979 / 12, radius = 30 + (k % 3) * 20;
-        const QPoint p(170 + static_cast<int>(radius * std::cos(angle)), 170 + static_cast<int>(radius * std::sin(angle)));
-        if ((expected.pixel(p) & 0xFFFFFF) != 0xFFFFFF) anchors.push_back(p);
-    }
+    for (int y = 3; y < expected.height() - 3; y += 9)
+        for (int x = 3; x < expected.width() - 3; x += 9)
+            if ((expected.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) anchors.push_back({x, y});
+    const long allowed = static_cast<long>(anchors.size()) * 3 / 10;  // missed at most
     const int width = expected.width() * scale, height = expected.height() * scale;
     std::string last = "the solid's picture shows nowhere";
     for (int top = 0; top + height <= shot.height(); ++top)
         for (int left = 0; left + width <= shot.width(); ++left) {
-            const auto lined = std::count_if(anchors.begin(), anchors.end(), [&](QPoint a) {
-                return (shot.pixel(left + a.x() * scale, top + a.y() * scale) & 0xFFFFFF) == (expected.pixel(a) & 0xFFFFFF);
-            });
-            if (lined * 4 < static_cast<long>(anchors.size()) * 3) continue;
+            long missed = 0;
+            for (const QPoint& a : anchors)
+                if ((shot.pixel(left + a.x() * scale, top + a.y() * scale) & 0xFFFFFF) != (expected.pixel(a) & 0xFFFFFF) &&
+                    ++missed > allowed)
+                    break;
+            if (missed > allowed) continue;
             last = LabelledAt(shot, expected, *options.solid, options.language, scale, left, top);
             if (last.empty()) {
                 std::printf("the labelled solid shows at (%d, %d) as exact %d x %d blocks where no label stands\n", left, top, scale, scale);
