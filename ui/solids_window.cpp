@@ -285,10 +285,8 @@ void SolidsWindow::Build() {
     });
     connect(side, &QPushButton::clicked, this, [this] { Turn(view_.azimuth, 0); });
     connect(above, &QPushButton::clicked, this, [this] { Turn(270, 90); });
-    connect(diagonal, &QPushButton::clicked, this, [this] {
-        view_.solid = render::Solid::Cube;
-        Turn(270, 90);
-    });
+    // Along the solid's own grey axis (the cube's diagonal): the model stays as chosen.
+    connect(diagonal, &QPushButton::clicked, this, [this] { Turn(270, 90); });
     picture_->setWhatsThis(explanation);
     connect(explain, &QPushButton::clicked, this, [this, explanation] {
         QWhatsThis::showText(picture_->mapToGlobal(picture_->rect().center()), explanation, picture_);

@@ -92,6 +92,10 @@ bool SetSolidView(int solid, double azimuth, double elevation, double cut, doubl
 }  // namespace
 
 picture::Language PageLanguage() { return ThePage().language; }
+const char* Kept() { return ThePage().text.c_str(); }
+const render::SolidView& SolidOnShow() { return TheSolids().view; }
+std::optional<picture::Rgb> SolidFound() { return TheSolids().found; }
+std::optional<picture::Rgb> SolidPointed() { return TheSolids().pointed; }
 
 const char* Keep(std::string text) {
     ThePage().text = std::move(text);

@@ -1227,9 +1227,14 @@ def solids_test():
 
     # The views at a press.
     hsv.press_in(frame, "Along the grey diagonal")
-    check(wait_for(lambda: shows("rgb 270 90 0.5 30")) is not None, "Along the grey diagonal shows the cube from above")
+    check(wait_for(lambda: shows("hsv 270 90 0.5 30")) is not None,
+          "Along the grey diagonal looks down the solid's grey axis, the model as chosen")
     hsv.press_in(frame, "From the side")
-    check(wait_for(lambda: shows("rgb 270 0 0.5 30")) is not None, "From the side levels the view")
+    check(wait_for(lambda: shows("hsv 270 0 0.5 30")) is not None, "From the side levels the view")
+    model = named("Model", pyatspi.ROLE_COMBO_BOX)
+    model.queryComponent().grabFocus()
+    hsv.key("End")
+    check(wait_for(lambda: shows("rgb 270 0 0.5 30")) is not None, "the model chosen by the keys is the cube")
 
     # A colour found in the main window, hidden inside the solid, then shown.
     section.queryAction().doAction(0)

@@ -20,6 +20,7 @@ import {
 import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor, wholePointOf } from "./engines.mjs";
 import { checkLanguages } from "./languages.mjs";
 import { checkExercises } from "./exercises.mjs";
+import { checkSolidLesson } from "./solid_lesson.mjs";
 import { checkSteps } from "./steps.mjs";
 
 const [which, site, referenceDir, hsv] = process.argv.slice(2);
@@ -356,6 +357,8 @@ for (const run of runs) {
     if (run.everything || run.touch) await checkSteps(engine, where, pageUrl, words, { finger: run.touch, query: "&lang=en" });
     // --- Exercises: each kind by mouse, keys and (with touch) a finger; a set to its summary.
     if (run.everything || run.touch) await checkExercises(engine, where, pageUrl, { finger: run.touch, query: "&lang=en" });
+    // --- The solids in front of a class: labels, side by side, from the cube to the hexcone.
+    if (run.everything) await checkSolidLesson(engine, where, pageUrl, hsv);
     if (engine.errors) check(engine.errors.length === 0, `${where}: no error from the page`, engine.errors.join("; "));
   } catch (error) {
     check(false, `${where}: the run completes`, error.stack);

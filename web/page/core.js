@@ -60,6 +60,7 @@
     const parsed = (said) => (said.startsWith("!") ? { problem: said.slice(1) } : JSON.parse(said));
     const width = core._hsv_width();
     const height = core._hsv_height();
+    const unpackMark = (packed) => (packed < 0 ? null : { x: Math.floor(packed / 65536), y: packed % 65536 });
     return {
       width,
       height,
@@ -108,6 +109,42 @@
       solidPoint: (pixel) => {
         const packed = pixel ? core._hsv_solid_point(pixel.x, pixel.y) : core._hsv_solid_point(-1, -1);
         return packed === -2 ? null : packed === -1 ? "hidden" : { x: Math.floor(packed / 65536), y: packed % 65536 };
+      },
+      // The second solid beside the first, in the view last drawn: its
+      // pixels, its readout and probe's words, and the marks each puts on
+      // the other ({ x, y } or null where the other does not show it).
+      drawSecondSolid: (solid) => {
+        const size = core._hsv_solid_size();
+        const pixels = core._hsv_draw_second_solid(solid);
+        return pixels ? core.HEAPU8.subarray(pixels, pixels + size * size * 4) : null;
+      },
+      secondReadout: (x, y) => text(core._hsv_second_readout(x, y)),
+      secondProbeReadout: (x, y) => text(core._hsv_second_probe_readout(x, y)),
+      crossMark: (fromSecond, x, y) => unpackMark(core._hsv_solid_cross_mark(fromSecond ? 1 : 0, x, y)),
+      secondFoundMark: () => unpackMark(core._hsv_second_found_mark()),
+      secondPointedMark: () => unpackMark(core._hsv_second_pointed_mark()),
+      // The labels over a solid (the second's with second true), in picture
+      // pixels: { edges: [[x1, y1, x2, y2]], axis: [...], words: [{ x, y, outX, outY, text }] }.
+      solidLabels: (second) => {
+        let at = core._hsv_solid_labels(second ? 1 : 0) / 8;
+        const numbers = core.HEAPF64;
+        const [edges, axis, words] = [numbers[at], numbers[at + 1], numbers[at + 2]];
+        at += 3;
+        const segments = (count) => Array.from({ length: count }, () => Array.from(numbers.subarray(at, (at += 4))));
+        const labels = { edges: segments(edges), axis: segments(axis) };
+        const texts = text(core._hsv_kept_text()).split("\n");
+        labels.words = Array.from({ length: words }, (_, k) => {
+          const [x, y, outX, outY] = numbers.subarray(at, (at += 4));
+          return { x, y, outX, outY, text: texts[k] };
+        });
+        return labels;
+      },
+      // From the cube to the hexcone at a time in seconds, or a stage (0 to 2)
+      // without motion: { azimuth, elevation, beside, stage, last, words }.
+      cubeToHexcone: (seconds, stage = -1) => {
+        const at = core._hsv_cube_to_hexcone(seconds, stage) / 8;
+        const [azimuth, elevation, beside, step, last] = core.HEAPF64.subarray(at, at + 5);
+        return { azimuth, elevation, beside: beside === 1, stage: step, last: last === 1, words: text(core._hsv_kept_text()) };
       },
       warmUp: () => core._hsv_warm_up(),
       readout: (x, y) => text(core._hsv_readout(x, y)),

@@ -62,6 +62,9 @@
     const faces = page.makeFaces({ buttons: $("face-buttons"), indicators: $("indicators"), core, announce });
     solids = page.startSolids({
       toggle: $("solids-toggle"), panel: $("solids"), drawing: $("solid-drawing"), canvas: $("solid"), marks: $("solid-marks"),
+      labelsLayer: $("solid-labels"),
+      second: { drawing: $("solid-second-drawing"), canvas: $("solid-second"), marks: $("solid-second-marks"),
+                labels: $("solid-second-labels"), box: $("solid-second-readout") },
       words: $("solid-words"), keys: $("solid-keys"), box: $("solid-readout"), status, core, announce,
       onPointed: (pixels) => readout.setPointed(drawn ? pixels : []),
       controls: {
@@ -69,6 +72,9 @@
         elevation: $("solid-elevation"), cut: $("solid-cut"), cutBelow: $("solid-cut-below"), section: $("solid-section"), sectionHue: $("solid-section-hue"),
         side: $("solid-side"), above: $("solid-above"), diagonal: $("solid-diagonal"), showIt: $("solid-show"),
         save: $("solid-save"), saveSize: $("solid-save-size"), copy: $("solid-copy"),
+        box: document.querySelector(".solid-controls"), labels: $("solid-labels-on"), compare: $("solid-compare"),
+        hsvBesideHls: $("solid-hsv-hls"), cubeBesideHexcone: $("solid-cube-hexcone"),
+        play: $("solid-play"), pause: $("solid-pause"), replay: $("solid-replay"), stage: $("solid-stage"),
       },
     });
     // What the solids show: a disclosure under the solid, its paragraphs the core's.

@@ -1,7 +1,9 @@
 // The colour models' own solids: a section below everything else, opened
 // by its heading (or by a view in the address), with the solid's picture at
-// the page's whole zoom and its controls: the model, the turn and the tilt,
-// a level cut, a hue section and three views at a press. A drag (mouse,
+// the largest whole zoom its room takes and its controls: the model, the
+// turn and the tilt, the cuts, a hue section, three views at a press, the
+// labels, a second solid beside the first in the same view, and From the
+// cube to the hexcone. A drag (mouse,
 // finger or pen) or the arrow keys on the picture turn it; Home and Ctrl
 // with the arrows move a probe over it. Its readout is the diagrams' box;
 // the colour under it is marked in the diagrams, and the colour under the
@@ -71,11 +73,19 @@
   }
 
   page.startSolids = function startSolids({
-    toggle, panel, drawing, canvas, marks, words, keys, box, controls, status, core, announce, onPointed,
+    toggle, panel, drawing, canvas, marks, labelsLayer, second: beside, words, keys, box, controls, status, core, announce, onPointed,
   }) {
     const size = core.solidSize;
     const context = canvas.getContext("2d", { alpha: false });
     const image = context.createImageData(size, size);
+    const secondContext = beside.canvas.getContext("2d", { alpha: false });
+    let compare = null;  // the second solid's index, or null for none
+    let labelsOn = false;
+    let zoom = 1;
+    let ratio = 1;
+    let crossOnFirst = null;  // the mark of the colour under the second's readout, on the first
+    let crossOnSecond = null;
+    let player = null;
     let view = { solid: 0, azimuth: 20, elevation: 30, cut: 0, section: NaN, cutBelow: 0 };
     let pending = false;
     let settle = 0;
@@ -89,8 +99,31 @@
     const readout = page.makeReadout({
       box, drawing, marks, width: size, height: size,
       words: (pixel) => (exercise ? "" : core.solidReadout(pixel.x, pixel.y)),
-      onShow: (pixel) => onPointed(pixel ? core.solidPixelMarks(pixel.x, pixel.y) : []),
+      onShow: (pixel) => {
+        onPointed(pixel ? core.solidPixelMarks(pixel.x, pixel.y) : []);
+        crossOnSecond = pixel && compare !== null ? core.crossMark(false, pixel.x, pixel.y) : null;
+        markSecond();
+      },
     });
+    // The second solid's readout marks its colour on the first, and the first's on it.
+    const secondReadout = page.makeReadout({
+      box: beside.box, drawing: beside.drawing, marks: beside.marks, width: size, height: size,
+      words: (pixel) => (exercise || compare === null ? "" : core.secondReadout(pixel.x, pixel.y)),
+      onShow: (pixel) => {
+        crossOnFirst = pixel ? core.crossMark(true, pixel.x, pixel.y) : null;
+        readout.setPointed([...marked(core.solidPoint(pointedPixel)), ...(crossOnFirst ? [crossOnFirst] : [])]);
+      },
+    });
+    const secondProbe = page.startProbe({
+      picture: beside.canvas, readout: secondReadout, home: { x: size / 2, y: size / 2 },
+      say: (pixel) => core.secondProbeReadout(pixel.x, pixel.y), announce, withCtrl: true,
+    });
+    function markSecond() {
+      if (compare === null) return;
+      const found = core.secondFoundMark(), pointed = core.secondPointedMark();
+      secondReadout.setFound(found ? [found] : []);
+      secondReadout.setPointed([pointed, crossOnSecond].filter(Boolean));
+    }
     const probe = page.startProbe({
       picture: canvas, readout, home: { x: size / 2, y: size / 2 },
       say: (pixel) => (exercise ? page.say("probeAt", pixel.x, pixel.y) : core.solidProbeReadout(pixel.x, pixel.y)), announce, withCtrl: true,
@@ -100,12 +133,17 @@
     function open(on) {
       toggle.setAttribute("aria-expanded", String(on));
       panel.hidden = !on;
-      if (on) schedule();
+      if (on) fit();
     }
-    toggle.addEventListener("click", () => open(!isOpen()));
+    toggle.addEventListener("click", () => {
+      open(!isOpen());
+      // Opened by hand, the section comes into view whole.
+      if (isOpen()) panel.scrollIntoView({ block: "start" });
+    });
 
-    function set(changes) {
+    function set(changes, byHand = true) {
       if (exercise) return;  // the exercise's view stays as it is asked
+      if (byHand) player?.stop();
       view = { ...view, ...changes };
       view.azimuth = halves(ofATurn(view.azimuth));
       view.elevation = halves(Math.min(90, Math.max(-90, view.elevation)));
@@ -133,6 +171,14 @@
       if (!pixels) return;
       image.data.set(pixels);
       context.putImageData(image, 0, 0);
+      page.paintSolidLabels(labelsLayer, labelsOn ? core.solidLabels(false) : null, size, zoom);
+      beside.drawing.hidden = compare === null;
+      if (compare !== null) {
+        image.data.set(core.drawSecondSolid(compare));
+        secondContext.putImageData(image, 0, 0);
+        page.paintSolidLabels(beside.labels, labelsOn ? core.solidLabels(true) : null, size, zoom);
+        secondReadout.refresh();
+      }
       describe();
       readout.refresh();
       remember();
@@ -147,7 +193,8 @@
       const found = core.solidFoundMark();
       controls.showIt.hidden = found !== "hidden";
       readout.setFound(exercise ? exercise.marks : marked(found));
-      readout.setPointed(marked(core.solidPoint(pointedPixel)));
+      readout.setPointed([...marked(core.solidPoint(pointedPixel)), ...(crossOnFirst ? [crossOnFirst] : [])]);
+      markSecond();
       words.textContent = core.solidWords();
     }
     // The address holds the view while the section is open.
@@ -163,6 +210,10 @@
       else address.delete("cut-below");
       if (Number.isFinite(view.section)) address.set("section", String(view.section));
       else address.delete("section");
+      if (compare !== null) address.set("compare", names[compare]);
+      else address.delete("compare");
+      if (labelsOn) address.set("labels", "1");
+      else address.delete("labels");
       const search = `?${address}`;
       if (search !== location.search) history.replaceState(history.state, "", `${search}${location.hash}`);
     }
@@ -180,6 +231,14 @@
         range.setAttribute("aria-valuetext", page.sayCount("degrees", Number(range.value)));
       controls.cut.setAttribute("aria-valuetext", view.cut > 0 ? page.sayDecimals(view.cut, 2) : page.say("noCut"));
       controls.cutBelow.setAttribute("aria-valuetext", view.cutBelow > 0 ? page.sayDecimals(view.cutBelow, 2) : page.say("noCut"));
+      // Each range shows its value beside it, as it is said.
+      for (const range of [controls.azimuth, controls.elevation, controls.cut, controls.cutBelow, controls.sectionHue]) {
+        const shown = range.nextElementSibling ?? range.parentElement.appendChild(document.createElement("output"));
+        shown.setAttribute("aria-hidden", "true");
+        shown.textContent = range.getAttribute("aria-valuetext").replace(/ (degrees?|stopinj[aei]?)$/, "\u00B0");
+      }
+      controls.compare.value = compare === null ? "" : String(compare);
+      controls.labels.checked = labelsOn;
     }
 
     for (const radio of controls.model) radio.addEventListener("change", () => set({ solid: Number(radio.value) }));
@@ -194,95 +253,151 @@
     controls.sectionHue.addEventListener("input", () => set({ section: Number(controls.sectionHue.value) }));
     controls.side.addEventListener("click", () => set({ elevation: 0 }));
     controls.above.addEventListener("click", () => set({ azimuth: 270, elevation: 90 }));
-    controls.diagonal.addEventListener("click", () => set({ solid: 2, azimuth: 270, elevation: 90 }));
+    // Along the solid's own grey axis (the cube's diagonal): the model stays as chosen.
+    controls.diagonal.addEventListener("click", () => set({ azimuth: 270, elevation: 90 }));
+    const compareWith = (solid) => {
+      compare = solid;
+      crossOnFirst = crossOnSecond = null;
+      secondReadout.hide();
+      fit();
+    };
+    controls.compare.addEventListener("change", () => {
+      player?.stop();
+      compareWith(controls.compare.value === "" ? null : Number(controls.compare.value));
+      set({});
+    });
+    controls.labels.addEventListener("change", () => {
+      labelsOn = controls.labels.checked;
+      set({}, false);
+    });
+    controls.hsvBesideHls.addEventListener("click", () => {
+      compareWith(1);
+      set({ solid: 0 });
+    });
+    controls.cubeBesideHexcone.addEventListener("click", () => {
+      compareWith(0);
+      set({ solid: 2, azimuth: 270, elevation: 90, cut: 0, cutBelow: 0, section: NaN });
+    });
+    player = page.startCubeToHexcone({
+      play: controls.play, pause: controls.pause, replay: controls.replay, stage: controls.stage, core,
+      show: (frame) => {
+        if ((compare === 0) !== frame.beside) compareWith(frame.beside ? 0 : null);
+        set({ solid: 2, azimuth: frame.azimuth, elevation: frame.elevation, cut: 0, cutBelow: 0, section: NaN }, false);
+      },
+    });
     controls.showIt.addEventListener("click", () => {
       core.drawSolid(view);  // the core's view is the one on show
       core.solidShowFound();
       set(core.solidView());
     });
 
-    // Where a pointer is in the picture's area, in CSS px.
-    function pointOf(event) {
-      const area = drawing.getBoundingClientRect();
-      return { x: event.clientX - area.left, y: event.clientY - area.top };
-    }
-    // The readout for the pixel under a pointer: below a mouse, above a finger.
-    function read(event) {
-      const pixel = readout.pixelAt(event.clientX, event.clientY);
-      if (!pixel) return readout.hide();
-      const finger = event.pointerType !== "mouse";
-      readout.show(pixel, pointOf(event), finger ? "finger" : "pointer", { ring: finger });
-    }
-
-    // A drag turns it: across the azimuth, up and down the elevation; a touch does not scroll the page.
-    canvas.addEventListener("pointerdown", (event) => {
-      if (event.button !== 0) return;
-      if (exercise) {
-        // A pick answers; no drag turns the view away.
+    // Either picture turns both: a drag (mouse, finger or pen) across the
+    // azimuth, up and down the elevation, and the arrow keys; a touch does
+    // not scroll the page. Its readout shows under a mouse, above a finger.
+    function attach(picture, area, pictureReadout, pictureProbe) {
+      const pointOf = (event) => {
+        const box = area.getBoundingClientRect();
+        return { x: event.clientX - box.left, y: event.clientY - box.top };
+      };
+      const read = (event) => {
+        const pixel = pictureReadout.pixelAt(event.clientX, event.clientY);
+        if (!pixel) return pictureReadout.hide();
+        const finger = event.pointerType !== "mouse";
+        pictureReadout.show(pixel, pointOf(event), finger ? "finger" : "pointer", { ring: finger });
+      };
+      picture.addEventListener("pointerdown", (event) => {
+        if (event.button !== 0) return;
+        if (exercise) {
+          // A pick answers; no drag turns the view away.
+          touched = event.pointerType !== "mouse";
+          const pixel = pictureReadout.pixelAt(event.clientX, event.clientY);
+          if (pixel && picture === canvas) exercise.onPick(pixel);
+          return;
+        }
+        picture.setPointerCapture(event.pointerId);
+        // Measured from where the drag began, so that no rounding piles up.
+        drag = { id: event.pointerId, x: event.clientX, y: event.clientY, azimuth: view.azimuth, elevation: view.elevation };
+        pictureProbe.stop();
         touched = event.pointerType !== "mouse";
-        const pixel = readout.pixelAt(event.clientX, event.clientY);
-        if (pixel) exercise.onPick(pixel);
-        return;
-      }
-      canvas.setPointerCapture(event.pointerId);
-      // Measured from where the drag began, so that no rounding piles up.
-      drag = { id: event.pointerId, x: event.clientX, y: event.clientY, azimuth: view.azimuth, elevation: view.elevation };
-      probe.stop();
-      touched = event.pointerType !== "mouse";
-      read(event);
-    });
-    canvas.addEventListener("pointermove", (event) => {
-      if (!drag || drag.id !== event.pointerId) {
-        if (event.pointerType === "mouse" && !probe.out() && !touched) read(event);
-        return;
-      }
-      const box = canvas.getBoundingClientRect();
-      const perPixel = size / box.width;  // picture pixels per CSS px
-      const across = (event.clientX - drag.x) * perPixel, down = (event.clientY - drag.y) * perPixel;
-      set({ azimuth: drag.azimuth - across * dragDegrees, elevation: drag.elevation + down * dragDegrees });
-    });
-    const endDrag = (event) => { if (drag && drag.id === event.pointerId) drag = null; };
-    canvas.addEventListener("pointerup", endDrag);
-    canvas.addEventListener("pointercancel", endDrag);
-    canvas.addEventListener("pointerleave", (event) => {
-      if (!drag && event.pointerType === "mouse" && !probe.out() && !touched) readout.hide();
-    });
-    // A tap elsewhere, or the focus leaving, puts a touch's readout away.
-    document.addEventListener("pointerdown", (event) => {
-      if (touched && event.target !== canvas) {
+        read(event);
+      });
+      picture.addEventListener("pointermove", (event) => {
+        if (!drag || drag.id !== event.pointerId) {
+          if (event.pointerType === "mouse" && !pictureProbe.out() && !touched) read(event);
+          return;
+        }
+        const box = picture.getBoundingClientRect();
+        const perPixel = size / box.width;  // picture pixels per CSS px
+        const across = (event.clientX - drag.x) * perPixel, down = (event.clientY - drag.y) * perPixel;
+        set({ azimuth: drag.azimuth - across * dragDegrees, elevation: drag.elevation + down * dragDegrees });
+      });
+      const endDrag = (event) => { if (drag && drag.id === event.pointerId) drag = null; };
+      picture.addEventListener("pointerup", endDrag);
+      picture.addEventListener("pointercancel", endDrag);
+      picture.addEventListener("pointerleave", (event) => {
+        if (!drag && event.pointerType === "mouse" && !pictureProbe.out() && !touched) pictureReadout.hide();
+      });
+      // A tap elsewhere, or the focus leaving, puts a touch's readout away.
+      document.addEventListener("pointerdown", (event) => {
+        if (touched && event.target !== picture) {
+          touched = false;
+          pictureReadout.hide();
+        }
+      });
+      picture.addEventListener("blur", () => {
+        if (!touched) return;
         touched = false;
-        readout.hide();
-      }
-    });
-    canvas.addEventListener("blur", () => {
-      if (!touched) return;
-      touched = false;
-      readout.hide();
-    });
-    canvas.addEventListener("keydown", (event) => {
-      if (exercise && event.key === "Enter" && probe.at()) {
+        pictureReadout.hide();
+      });
+      picture.addEventListener("keydown", (event) => {
+        if (exercise && event.key === "Enter" && pictureProbe.at()) {
+          event.preventDefault();
+          exercise.onPick({ ...pictureProbe.at() });
+          return;
+        }
+        if (event.ctrlKey || event.altKey || event.metaKey) return;  // Ctrl moves the probe
+        const step = event.shiftKey ? largeKeyStep : keyStep;
+        const turns = { ArrowLeft: [step, 0], ArrowRight: [-step, 0], ArrowUp: [0, step], ArrowDown: [0, -step] }[event.key];
+        if (!turns) return;
         event.preventDefault();
-        exercise.onPick({ ...probe.at() });
-        return;
-      }
-      if (event.ctrlKey || event.altKey || event.metaKey) return;  // Ctrl moves the probe
-      const step = event.shiftKey ? largeKeyStep : keyStep;
-      const turns = { ArrowLeft: [step, 0], ArrowRight: [-step, 0], ArrowUp: [0, step], ArrowDown: [0, -step] }[event.key];
-      if (!turns) return;
-      event.preventDefault();
-      set({ azimuth: view.azimuth + turns[0], elevation: view.elevation + turns[1] });
-    });
+        set({ azimuth: view.azimuth + turns[0], elevation: view.elevation + turns[1] });
+      });
+    }
+    attach(canvas, drawing, readout, probe);
+    attach(beside.canvas, beside.drawing, secondReadout, secondProbe);
 
-    // Each picture pixel a whole block of zoom x zoom device pixels, as the diagrams' are.
-    function rezoom(k, deviceRatio) {
-      for (const element of [canvas, marks]) {
-        element.style.width = `${(size * k) / deviceRatio}px`;
-        element.style.height = `${(size * k) / deviceRatio}px`;
+    // Each picture pixel a whole block of zoom x zoom device pixels, as the
+    // diagrams' are: the largest zoom that the solids' room takes, beside
+    // their controls where the window is wider than tall, the solid within
+    // the window's height.
+    function fit() {
+      const wide = innerWidth > innerHeight;
+      const count = compare === null ? 1 : 2;
+      const gap = 24;
+      const panelWidth = panel.parentElement.getBoundingClientRect().width || document.documentElement.clientWidth;
+      // The controls' column takes at least 20em beside the solids.
+      const controlsWidth = 20 * parseFloat(getComputedStyle(controls.box).fontSize);
+      const room = panelWidth - (wide ? controlsWidth + gap : 0) - (count - 1) * gap;
+      const across = Math.min(room / count, innerHeight - 16);
+      const k = Math.max(1, Math.floor((across * ratio) / size));
+      zoom = k;
+      for (const element of [canvas, marks, labelsLayer, beside.canvas, beside.marks, beside.labels]) {
+        element.style.width = `${(size * k) / ratio}px`;
+        element.style.height = `${(size * k) / ratio}px`;
       }
-      readout.rezoom(k, deviceRatio);
+      readout.rezoom(k, ratio);
+      secondReadout.rezoom(k, ratio);
       if (probe.out()) probe.replace();
       else readout.hide();
+      if (secondProbe.out()) secondProbe.replace();
+      else secondReadout.hide();
+      schedule();
     }
+    function rezoom(_, deviceRatio) {
+      ratio = deviceRatio;
+      fit();
+    }
+    addEventListener("resize", () => { if (isOpen()) fit(); });
 
     const take = page.startTakeAway({
       save: controls.save, size: controls.saveSize, copy: controls.copy, status,
@@ -295,6 +410,13 @@
     const asked = viewFromAddress(location.search, status, core);
     if (asked) {
       view = asked;
+      // The labels and the solid compared, as the address asks; a solid it
+      // does not know is left aside with a note, as the view's are.
+      const address = new URLSearchParams(location.search);
+      labelsOn = address.get("labels") === "1";
+      const compared = address.get("compare");
+      if (compared !== null && names.includes(compared.toLowerCase())) compare = names.indexOf(compared.toLowerCase());
+      else if (compared !== null) status.textContent = [status.textContent, page.say("noSolid", core.saidBack(compared))].filter(Boolean).join(" ");
       open(true);
     }
     showControls();
