@@ -1231,7 +1231,7 @@ def solids_test():
           "Along the grey diagonal looks down the solid's grey axis, the model as chosen")
     hsv.press_in(frame, "From the side")
     check(wait_for(lambda: shows("hsv 270 0 0.5 30")) is not None, "From the side levels the view")
-    model = named("Model", pyatspi.ROLE_COMBO_BOX)
+    model = wait_for(lambda: next((d for d in descendants(frame) if d.name == "Model" and d.getRole() != pyatspi.ROLE_LABEL), None))
     model.queryComponent().grabFocus()
     hsv.key("End")
     check(wait_for(lambda: shows("rgb 270 0 0.5 30")) is not None, "the model chosen by the keys is the cube")
