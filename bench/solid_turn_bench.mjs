@@ -6,9 +6,11 @@
 // picture put into the canvas (the frame that shows it follows at the next
 // refresh); how many moves were sent, how many pointer events the page got
 // and how many draws there were (one draw per frame, never a queue). Then
-// the same with the CPU slowed four times.
+// the same with the CPU slowed four times. With a QUERY naming two solids
+// (compare=) and labels, a picture is drawn once the second solid's is put
+// into its canvas and both labels' layers are painted.
 //
-//   node bench/solid_turn_bench.mjs SITE_DIR [MOVES]
+//   node bench/solid_turn_bench.mjs SITE_DIR [MOVES] [QUERY]
 //
 // Needs puppeteer-core from tests/web (npm ci there).
 import { createRequire } from "node:module";
@@ -17,7 +19,8 @@ import { pathToFileURL } from "node:url";
 
 const require = createRequire(resolve("tests/web/package.json"));
 const puppeteer = require("puppeteer-core");
-const [site, movesText] = process.argv.slice(2);
+const [site, movesText, query = "solid=hls&azimuth=20&elevation=30"] = process.argv.slice(2);
+const twoSolids = new URLSearchParams(query).has("compare");
 const moves = Number(movesText ?? 120);
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
@@ -28,17 +31,28 @@ const browser = await puppeteer.launch({
 const page = await browser.newPage();
 await page.setViewport({ width: 1366, height: 900 });
 // Before the page's scripts: every pointer move's time, and every picture put into the solid's canvas.
-await page.evaluateOnNewDocument(() => {
+await page.evaluateOnNewDocument((last) => {
   window.turns = { moves: [], draws: [] };
-  addEventListener("pointermove", (event) => { if (event.target.id === "solid") window.turns.moves.push(event.timeStamp); },
-                   { capture: true });
+  // Each move's own time stamp, and when the page handled it.
+  addEventListener("pointermove", (event) => {
+    if (event.target.id === "solid") window.turns.moves.push({ stamp: event.timeStamp, handled: performance.now() });
+  }, { capture: true });
+  // Each frame callback's start: a draw shows the moves handled before it.
+  const frame = window.requestAnimationFrame.bind(window);
+  let started = 0;
+  window.requestAnimationFrame = (callback) => frame((time) => {
+    started = performance.now();
+    callback(time);
+  });
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     put.apply(this, args);
-    if (this.canvas.id === "solid") window.turns.draws.push(performance.now());
+    // The labels' layers are painted in the same callback: timed once it is done.
+    const start = started;
+    if (this.canvas.id === last) queueMicrotask(() => window.turns.draws.push({ start, end: performance.now() }));
   };
-});
-await page.goto(pathToFileURL(resolve(site, "index.html")).href + "?solid=hls&azimuth=20&elevation=30");
+}, twoSolids ? "solid-second" : "solid");
+await page.goto(pathToFileURL(resolve(site, "index.html")).href + `?${query}`);
 await page.waitForSelector("html[data-ready=true]");
 const session = await page.target().createCDPSession();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -63,8 +77,10 @@ for (const rate of [1, 4]) {
     await mouse("mouseReleased", moves, 0);
     await sleep(300);
     const { moves: seen, draws } = await page.evaluate(() => window.turns);
-    // Each draw shows the newest move before it.
-    const latencies = draws.map((drawn) => drawn - Math.max(...seen.filter((t) => t <= drawn))).filter(Number.isFinite);
+    // Each draw shows the newest move handled before its frame began (not
+    // one made while it drew, which the next draw shows).
+    const latencies = draws.map(({ start, end }) => end - Math.max(...seen.filter((m) => m.handled <= start).map((m) => m.stamp)))
+      .filter(Number.isFinite);
     console.log(`CPU /${rate}, a move every ${interval.toFixed(1)} ms: ${moves} moves sent, ${seen.length} pointer events, ` +
                 `${draws.length} draws; move to picture drawn: median ${median(latencies).toFixed(1)} ms, ` +
                 `90th ${[...latencies].sort((a, b) => a - b)[Math.floor(latencies.length * 0.9)].toFixed(1)} ms, ` +
