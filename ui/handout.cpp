@@ -180,10 +180,15 @@ bool PaintHandout(QPagedPaintDevice& device, const QImage& picture, const Handou
         const auto atY = [&](double y) { return top + static_cast<int>(y * block); };
         const auto hue = [](int degrees) { return QString::fromUtf8("%1\u00B0").arg(degrees); };
         // The hexagon's corners, each labelled on the border nearest it:
-        // 60, 120 and 0 (the corner between the diagrams) above, 240 and
-        // 300 below, 180 to the left.
+        // 60 and 120 above, 240 and 300 below, 180 to the left; 0 (the
+        // corner between the diagrams) beside it, in the white between them,
+        // over the picture (whose pixels stay as they are).
         const double across = kRadius / 2;
-        for (const auto& [degrees, x, above] : {std::tuple{0, kPlanX + kRadius, true}, {60, kPlanX + across, true},
+        const int red = atX(kPlanX + kRadius) + block / 2, redY = atY(kPlanY);
+        painter.drawLine(red + tick / 3, redY, red + tick, redY);
+        painter.drawText(QRect(red + tick + tick / 3, redY - label.height() / 2, 4 * label.height(), label.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, hue(0));
+        for (const auto& [degrees, x, above] : {std::tuple{60, kPlanX + across, true},
                                                 {120, kPlanX - across, true}, {240, kPlanX - across, false},
                                                 {300, kPlanX + across, false}}) {
             const int X = atX(x);

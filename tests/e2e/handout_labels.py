@@ -7,7 +7,8 @@ X0, Y0: the picture's top-left on the page rendered at PPI dots per inch
 (the screen check finds it), BLOCK its dots per picture pixel. Checks, on
 the words pdftotext places, that each hue angle stands beside its corner of
 the plan view's hexagon (centre at pixel (120, 152), circumradius 115),
-outside the picture, and the side view's L 1, L 0.5 and L 0 beside its tips
+outside the picture (0\u00b0, the corner between the diagrams, beside it in
+the white between them), and the side view's L 1, L 0.5 and L 0 beside its tips
 and widest level (rows 95, 152 and 210), to the picture's right. Prints what
 it finds and exits 1 on the first label out of place.
 """
@@ -43,7 +44,10 @@ for degrees in (0, 60, 120, 180, 240, 300):
     if degrees == 180:
         ok = right <= x0 and abs((top + bottom) / 2 - cy) <= line / 2 and x0 - right < 2 * line
         where = "to the picture's left, level with the corner"
-    elif degrees in (0, 60, 120):
+    elif degrees == 0:
+        ok = left >= cx and left - cx < 2 * line and abs((top + bottom) / 2 - cy) <= line / 2 and right < x0 + 300 * block
+        where = "beside its corner, to the right, level with it, short of the side view"
+    elif degrees in (60, 120):
         ok = bottom <= y0 and y0 - bottom < 2 * line and abs((left + right) / 2 - cx) <= 2 * block
         where = "above the picture, over the corner"
     else:

@@ -194,7 +194,8 @@ int Scaled(double scale, int logical) { return static_cast<int>(std::lround(logi
 // Differences between the expected surface and the capture's pixels from
 // (left, top) on, counted in screen pixels; all of them where the capture
 // ends too soon.
-int DifferencesAt(const QImage& capture, const QImage& expected, double scale, bool report, int left, int top) {
+int DifferencesAt(const QImage& capture, const QImage& expected, double scale, bool report, int left, int top,
+                  const QRect& labelled = QRect()) {
     const int width = Scaled(scale, expected.width()), height = Scaled(scale, expected.height());
     if (!capture.rect().contains(QRect(left, top, width, height))) return width * height;
     const bool whole = scale == std::floor(scale);
@@ -205,7 +206,8 @@ int DifferencesAt(const QImage& capture, const QImage& expected, double scale, b
             const int x = std::min(static_cast<int>(sx / scale), expected.width() - 1);
             const int y = std::min(static_cast<int>(sy / scale), expected.height() - 1);
             const QRgb want = expected.pixel(x, y) & 0xFFFFFF;
-            bool ok = got == want;
+            // Where a label may stand over the picture's white background, any colour.
+            bool ok = got == want || (want == 0xFFFFFF && labelled.contains(x, y));
             // Between whole factors a screen pixel may come from either
             // neighbour of the one it mostly covers, but never a blend.
             for (int dy = -1; !ok && !whole && dy <= 1; ++dy)
@@ -233,7 +235,7 @@ int SurfaceDifferences(const QImage& capture, const QImage& expected, double sca
 // (the plan view's red corner, a blue and a cyan of the side view; for a
 // solid's picture, three of the solid's pixels near its centre) line up,
 // and then every pixel.
-std::optional<QPoint> FindSurface(const QImage& shot, const QImage& expected, int scale) {
+std::optional<QPoint> FindSurface(const QImage& shot, const QImage& expected, int scale, const QRect& labelled = QRect()) {
     const bool solid = expected.width() <= render::kSolidPictureSize;
     const std::array<QPoint, 3> anchors = solid ? std::array<QPoint, 3>{{{170, 170}, {150, 200}, {195, 140}}}
                                                 : std::array<QPoint, 3>{{{234, 152}, {60, 200}, {400, 152}}};
@@ -243,7 +245,7 @@ std::optional<QPoint> FindSurface(const QImage& shot, const QImage& expected, in
             const bool lined = std::all_of(std::begin(anchors), std::end(anchors), [&](QPoint a) {
                 return (shot.pixel(left + a.x() * scale, top + a.y() * scale) & 0xFFFFFF) == (expected.pixel(a) & 0xFFFFFF);
             });
-            if (lined && DifferencesAt(shot, expected, scale, false, left, top) == 0) return QPoint(left, top);
+            if (lined && DifferencesAt(shot, expected, scale, false, left, top, labelled) == 0) return QPoint(left, top);
         }
     }
     return std::nullopt;
@@ -305,7 +307,9 @@ int CheckRendered(const Options& options, const QImage& expected) {
     const QImage page = PictureFile(options.rendered);
     if (page.isNull()) return 1;
     const int scale = static_cast<int>(options.scale);
-    const std::optional<QPoint> at = FindSurface(page, expected, scale);
+    // The diagrams' handout writes 0° beside the red corner, in the white between the diagrams.
+    const QRect zeroDegrees = options.solid ? QRect() : QRect(236, 138, 60, 29);
+    const std::optional<QPoint> at = FindSurface(page, expected, scale, zeroDegrees);
     if (!at) {
         std::printf("%s (%dx%d): the picture of face %d is nowhere as exact %d x %d blocks\n",
                     qPrintable(options.rendered), page.width(), page.height(), options.face, scale, scale);
