@@ -3,7 +3,7 @@
 // From the cube to the hexcone with the reduced-motion setting (at most
 // three views), the room on a 1920 x 1080 and a 1366 x 768 screen (the
 // solid at least 600 and 340 CSS px wide, beside its controls, all in
-// sight at once) and on a phone (the view buttons a finger tall, no hints
+// sight at once, and so full screen) and on a phone (the view buttons a finger tall, no hints
 // about keys), and the README's pictures of the lesson.
 //
 //   node solid_lesson_test.mjs SITE_DIR HSV [PICTURES_DIR]
@@ -81,6 +81,16 @@ try {
     check(both[1].left >= both[0].right && both[1].right <= width && pair.out.length === 0,
           `at ${width} x ${height} two solids stand side by side with the controls in sight`, JSON.stringify({ both, out: pair.out }));
   }
+  // Full screen: the solid with its controls, as the picture's is.
+  await page.setViewport({ width: 1920, height: 1080 });
+  await opened(engine, "solid=hls&azimuth=30&elevation=20");
+  await page.click("#solid-full-screen");
+  const full = await waitFor(engine, () => document.fullscreenElement?.classList.contains("solids")
+                             && document.documentElement.dataset.solidDrawing === undefined);
+  const seenFull = await inSight(engine);
+  check(full && seenFull.width >= 600 && seenFull.solidInSight && seenFull.out.length === 0 && seenFull.beside,
+        "Full screen shows the solid (at least 600 CSS px wide) with all its controls beside it", JSON.stringify(seenFull));
+  await engine.evaluate(() => document.exitFullscreen());
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   await opened(engine, "solid=rgb&azimuth=20&elevation=30");
   const phone = await engine.evaluate(() => ({

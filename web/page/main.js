@@ -77,6 +77,10 @@
         play: $("solid-play"), pause: $("solid-pause"), replay: $("solid-replay"), stage: $("solid-stage"),
       },
     });
+    // The solids full screen, with their controls beside them, as the picture's is.
+    const solidsFullScreen = page.startFullScreen({
+      button: $("solid-full-screen"), target: document.querySelector(".solids"), status, onChange: () => solids.refit(),
+    });
     // What the solids show: a disclosure under the solid, its paragraphs the core's.
     const solidsExplanation = page.startExplanation({ button: $("solids-explain"), panel: $("solids-explanation") });
     solidsExplanation.fill(core.solidsExplanation());
@@ -115,6 +119,7 @@
       solids.relabel();
       steps.refresh();
       fullScreen.relabel();
+      solidsFullScreen.relabel();
       if (probe.out()) probe.replace();
       else readout.hide();
       status.textContent = "";

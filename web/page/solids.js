@@ -378,7 +378,7 @@
       // The controls' column takes at least 20em beside the solids.
       const controlsWidth = 20 * parseFloat(getComputedStyle(controls.box).fontSize);
       const room = panelWidth - (wide ? controlsWidth + gap : 0) - (count - 1) * gap;
-      const across = Math.min(room / count, innerHeight - 16);
+      const across = Math.min(room / count, innerHeight - 32);
       const k = Math.max(1, Math.floor((across * ratio) / size));
       zoom = k;
       for (const element of [canvas, marks, labelsLayer, beside.canvas, beside.marks, beside.labels]) {
@@ -425,6 +425,8 @@
 
     return {
       rezoom,
+      // Full screen or back: the solids take their new room.
+      refit: () => fit(),
       // An exercise on the solid: the view it asks in, shown and held;
       // onPick hears each pixel picked (a click, a tap, the probe and Enter).
       exercise(asked, onPick) {
