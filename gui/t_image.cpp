@@ -27,6 +27,22 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     WatchCanvas();
 }
 
+// The picture pixel under a point of the widget.
+QPoint TImage::PixelAt(QPointF at) const {
+    return {static_cast<int>(std::floor(at.x() / scale_)), static_cast<int>(std::floor(at.y() / scale_))};
+}
+
+// Where on screen a hint for a picture pixel stands: just below and right of it.
+QPoint TImage::HintPlace(QPoint pixel) const { return mapToGlobal(((QPointF(pixel) + QPointF(4, 4)) * scale_).toPoint()); }
+
+QRect TImage::PictureRect() { return QRect(0, 0, picture_.Bitmap().Width(), picture_.Bitmap().Height()); }
+
+void TImage::SetPictureScale(double scale) {
+    if (scale == scale_ || !(scale > 0)) return;
+    scale_ = scale;
+    update();
+}
+
 void TImage::WatchCanvas() {
     Canvas().SetOnChange([this] { update(); });
 }
@@ -36,13 +52,13 @@ bool TImage::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         // At a fractional scale factor the help event's position is rounded;
         // the last pointer move knows the pixel exactly.
-        const QPoint pixel = rect().contains(pointerPixel_) ? pointerPixel_ : help->pos();
+        const QPoint pixel = PictureRect().contains(pointerPixel_) ? pointerPixel_ : PixelAt(help->pos());
         ShowHint(pixel, help->globalPos());
         return true;
     }
     if (event->type() == QEvent::ContextMenu) {
         const auto* menu = static_cast<QContextMenuEvent*>(event);
-        const QPoint under = rect().contains(pointerPixel_) ? pointerPixel_ : menu->pos();
+        const QPoint under = PictureRect().contains(pointerPixel_) ? pointerPixel_ : PixelAt(menu->pos());
         contextPixel_ = menu->reason() == QContextMenuEvent::Mouse ? std::optional(under) : probe_;
         if (contextPixel_ && !QRect(0, 0, picture_.Bitmap().Width(), picture_.Bitmap().Height()).contains(*contextPixel_))
             contextPixel_.reset();
@@ -51,8 +67,7 @@ bool TImage::event(QEvent* event) {
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
-    const QPointF at = PointerOnScreenPixels(*this).value_or(event->position());
-    const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const QPoint pixel = PixelAt(PointerOnScreenPixels(*this).value_or(event->position()));
     if (pixel != pointerPixel_) {
         pointerPixel_ = pixel;
         if (QToolTip::isVisible()) ShowHint(pixel, event->globalPosition().toPoint());
@@ -61,10 +76,8 @@ void TImage::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {
-    const QPointF at = PointerOnScreenPixels(*this).value_or(event->position());
-    const QPoint pixel(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
-    const QRect inside(0, 0, picture_.Bitmap().Width(), picture_.Bitmap().Height());
-    if (event->button() == Qt::LeftButton && OnPick && inside.contains(pixel)) OnPick(pixel);
+    const QPoint pixel = PixelAt(PointerOnScreenPixels(*this).value_or(event->position()));
+    if (event->button() == Qt::LeftButton && OnPick && PictureRect().contains(pixel)) OnPick(pixel);
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -79,8 +92,8 @@ void TImage::ShowHint(QPoint pixel, QPoint global) {
 
 void TImage::RefreshHint() {
     if (probe_)
-        ShowHint(*probe_, mapToGlobal(*probe_ + QPoint(4, 4)));
-    else if (underMouse() && QToolTip::isVisible() && rect().contains(pointerPixel_))
+        ShowHint(*probe_, HintPlace(*probe_));
+    else if (underMouse() && QToolTip::isVisible() && PictureRect().contains(pointerPixel_))
         ShowHint(pointerPixel_, QCursor::pos());
 }
 
@@ -122,7 +135,7 @@ void TImage::MoveProbe(std::optional<QPoint> probe) {
     probe_ = probe;
     update();
     if (probe_) {
-        ShowHint(*probe_, mapToGlobal(*probe_ + QPoint(4, 4)));
+        ShowHint(*probe_, HintPlace(*probe_));
     } else {
         QToolTip::hideText();
         if (OnHint) OnHint(std::nullopt);
@@ -147,10 +160,18 @@ void TImage::paintEvent(QPaintEvent* event) {
     const QImage& image = picture_.Bitmap().Image();
     QPainter painter(this);
     const QRect area = event->rect();
-    const QRect shown = area & image.rect();
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
-    for (const QRect& uncovered : QRegion(area).subtracted(QRegion(image.rect())))
-        painter.fillRect(uncovered, palette().window());
+    if (scale_ == 1) {
+        const QRect shown = area & image.rect();
+        if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image, shown);
+        for (const QRect& uncovered : QRegion(area).subtracted(QRegion(image.rect())))
+            painter.fillRect(uncovered, palette().window());
+    } else {
+        // Scaled by whole screen pixels, nearest neighbour: each picture pixel a whole block.
+        const QRectF covered(0, 0, image.width() * scale_, image.height() * scale_);
+        painter.fillRect(rect(), palette().window());
+        painter.drawImage(covered, image);
+        painter.scale(scale_, scale_);
+    }
     if (PaintOver) PaintOver(painter);
     PaintMarks(painter);
     if (hasFocus()) PaintFocus(painter);
@@ -159,7 +180,10 @@ void TImage::paintEvent(QPaintEvent* event) {
 
 void TImage::SetMarks(std::vector<QPoint> marks) {
     if (marks == marks_) return;
-    const auto around = [](QPoint p) { return QRect(p - QPoint(6, 6), QSize(13, 13)); };
+    const auto around = [this](QPoint p) {
+        const QRectF picture(QPointF(p - QPoint(6, 6)) * scale_, QSizeF(13, 13) * scale_);
+        return picture.toAlignedRect().adjusted(-1, -1, 1, 1);
+    };
     for (const QPoint& p : marks_) update(around(p));
     marks_ = std::move(marks);
     for (const QPoint& p : marks_) update(around(p));

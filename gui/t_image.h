@@ -12,7 +12,8 @@ class QPainter;
 
 #include "gui/t_picture.h"
 
-// Shows its picture at its top-left corner, unscaled. Drawing on its canvas
+// Shows its picture at its top-left corner, unscaled unless told (see
+// SetPictureScale). Drawing on its canvas
 // draws on the picture's bitmap and asks for one repaint, which Qt delivers
 // once the current event handler has returned.
 class TImage : public QWidget {
@@ -21,6 +22,13 @@ public:
     explicit TImage(QWidget* parent);
 
     TPicture& Picture() { return picture_; }
+
+    // Layout pixels a picture pixel takes (1 unless set): at a window scale
+    // of 2, one half shows each picture pixel as one screen pixel. Pointer,
+    // probe, marks and what is painted over follow it. The owner sizes the
+    // image to the picture's size times this.
+    void SetPictureScale(double scale);
+    double PictureScale() const { return scale_; }
     TCanvas& Canvas() { return picture_.Bitmap().Canvas(); }
 
     // The tool tip for a pixel of the picture, empty for none. Once shown, the
@@ -76,6 +84,9 @@ private:
     void MoveProbe(std::optional<QPoint> probe);
     void PaintFocus(QPainter& painter);
     void PaintMarks(QPainter& painter);
+    QPoint PixelAt(QPointF at) const;
+    QPoint HintPlace(QPoint pixel) const;
+    QRect PictureRect();
 
     TPicture picture_;
     QPoint pointerPixel_{-1, -1};
@@ -83,4 +94,5 @@ private:
     std::optional<QPoint> probe_;
     std::optional<QPoint> contextPixel_;
     std::vector<QPoint> marks_;
+    double scale_ = 1;
 };

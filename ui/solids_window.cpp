@@ -16,6 +16,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardPaths>
@@ -24,6 +27,7 @@
 #include <QWhatsThis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "gui/announcer.h"
@@ -51,6 +55,66 @@ double OfATurn(double degrees) {
     if (d < 0) d += 360;
     return d >= 360 ? 0 : d;
 }
+
+// The solids' pictures, one or two, each picture pixel a whole block of
+// screen pixels: the largest whole zoom the room they are given holds, side
+// by side or one above the other, whichever holds the larger; at the
+// window's scale by default, and down to one screen pixel a picture pixel
+// where the room is small.
+class SolidPictures : public QWidget {
+public:
+    SolidPictures(QWidget* parent, TImage* first, TImage* second) : QWidget(parent), pictures_{first, second} {
+        for (TImage* picture : pictures_) picture->setParent(this);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    // Call after showing or hiding the second.
+    void Changed() {
+        updateGeometry();
+        Arrange();
+    }
+    QSize sizeHint() const override {
+        const double side = render::kSolidPictureSize * std::max(1.0, std::round(Ratio())) / Ratio();
+        return QSize(static_cast<int>(std::ceil(side * Count())), static_cast<int>(std::ceil(side)));
+    }
+    QSize minimumSizeHint() const override {
+        const double side = render::kSolidPictureSize / Ratio();
+        return QSize(static_cast<int>(std::ceil(side)), static_cast<int>(std::ceil(side * Count())));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Arrange(); }
+
+private:
+    int Count() const { return pictures_[1]->isVisibleTo(this) ? 2 : 1; }
+    double Ratio() const { return std::max(1.0, devicePixelRatioF()); }
+    void Arrange() {
+        const int count = Count();
+        const double ratio = Ratio(), size = render::kSolidPictureSize;
+        const auto zoomFor = [&](int columns, int rows) {
+            return std::max(1.0, std::floor(std::min(width() * ratio / (columns * size), height() * ratio / (rows * size))));
+        };
+        const double across = zoomFor(count, 1), down = zoomFor(1, count);
+        const bool sideBySide = across >= down;
+        const double scale = (sideBySide ? across : down) / ratio;  // layout pixels a picture pixel
+        const int side = static_cast<int>(std::lround(size * scale));
+        for (int k = 0; k < count; ++k) {
+            pictures_[k]->SetPictureScale(scale);
+            pictures_[k]->setGeometry(sideBySide ? k * side : 0, sideBySide ? 0 : k * side, side, side);
+        }
+    }
+
+    std::array<TImage*, 2> pictures_;
+};
+
+// A scrolled column that asks for all the room its content wants (a plain
+// scroll area asks for little), and scrolls only where it is given less.
+class Column : public QScrollArea {
+public:
+    QSize sizeHint() const override {
+        const QSize content = widget() ? widget()->sizeHint() : QSize();
+        return content + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+};
 
 QSlider* Slider(Qt::Orientation orientation, int lowest, int highest) {
     auto* slider = new QSlider(orientation);
@@ -87,7 +151,7 @@ TImage* SolidsWindow::MakePicture(const QString& name) {
     blank.SetWidth(render::kSolidPictureSize);
     blank.SetHeight(render::kSolidPictureSize);
     picture->Picture().SetGraphic(blank);
-    picture->setFixedSize(render::kSolidPictureSize, render::kSolidPictureSize);
+    picture->resize(render::kSolidPictureSize, render::kSolidPictureSize);
     picture->EnableProbe(QPoint(render::kSolidPictureSize / 2, render::kSolidPictureSize / 2));
     picture->setFocusPolicy(Qt::StrongFocus);
     picture->installEventFilter(this);
@@ -200,20 +264,16 @@ void SolidsWindow::Build() {
     playing->addStretch(1);
     auto* cutLabel = new QLabel(tr("&Level cut"));
     cutLabel->setBuddy(cut_);
-    auto* cutColumn = new QVBoxLayout;
-    cutColumn->addWidget(cutLabel);
-    cutColumn->addWidget(cut_, 1, Qt::AlignHCenter);
     auto* belowLabel = new QLabel(tr("Cut from belo&w"));
     belowLabel->setBuddy(cutBelow_);
-    cutColumn->addWidget(belowLabel);
-    cutColumn->addWidget(cutBelow_, 1, Qt::AlignHCenter);
-    auto* grid = new QGridLayout(this);
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(picture_);
-    pictures->addWidget(second_);
-    grid->addLayout(pictures, 0, 0);
-    grid->addLayout(cutColumn, 0, 1);
-    auto* controls = new QVBoxLayout;
+    cuts_ = new QWidget;
+    cutsLayout_ = new QBoxLayout(QBoxLayout::TopToBottom, cuts_);
+    cutsLayout_->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* widget : std::initializer_list<QWidget*>{cutLabel, cut_, belowLabel, cutBelow_}) cutsLayout_->addWidget(widget, 0);
+    pictures_ = new SolidPictures(this, picture_, second_);
+    // The controls and the words in a column of their own, scrolled where the window is small.
+    auto* column = new QWidget;
+    auto* controls = new QVBoxLayout(column);
     controls->addLayout(form);
     controls->addLayout(views);
     controls->addLayout(pairs);
@@ -221,11 +281,22 @@ void SolidsWindow::Build() {
     controls->addLayout(playing);
     controls->addWidget(showIt_, 0, Qt::AlignLeft);
     controls->addWidget(explain, 0, Qt::AlignLeft);
+    controls->addWidget(stage_);
+    controls->addWidget(words_);
+    controls->addWidget(keys);
     controls->addStretch(1);
-    grid->addLayout(controls, 0, 2);
-    grid->addWidget(stage_, 1, 0, 1, 3);
-    grid->addWidget(words_, 2, 0, 1, 3);
-    grid->addWidget(keys, 3, 0, 1, 3);
+    auto* scroll = new Column;
+    scroll->setWidget(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Wide enough for the controls without scrolling, where there is room.
+    scroll->setMinimumWidth(std::min(column->sizeHint().width(), 120));
+    scroll_ = scroll;
+    body_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    body_->addWidget(pictures_, 1);
+    body_->addWidget(cuts_, 0);
+    body_->addWidget(scroll, 0);
     for (QWidget* label : {form->labelForField(model_), form->labelForField(turn_), form->labelForField(tilt_)})
         if (auto* text = qobject_cast<QLabel*>(label)) text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     turn_->setAccessibleName(tr("Turn"));
@@ -422,10 +493,13 @@ void SolidsWindow::SetCompared(std::optional<render::Solid> solid) {
         compare_->setCurrentIndex(solid ? static_cast<int>(*solid) + 1 : 0);
     }
     second_->setVisible(solid.has_value());
-    // The window grows to hold the second picture (and gives the room back).
-    if (QLayout* grid = layout()) {
-        grid->activate();
-        resize(solid ? size().expandedTo(minimumSizeHint()) : minimumSizeHint().expandedTo(QSize(0, height())));
+    static_cast<SolidPictures*>(pictures_)->Changed();
+    // The window grows to hold the second picture at its zoom, as far as the screen allows.
+    if (isVisible() && solid) {
+        layout()->activate();
+        QSize wanted = size().expandedTo(sizeHint());
+        if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
+        resize(wanted);
     }
     Changed();
 }
@@ -534,8 +608,29 @@ bool SolidsWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void SolidsWindow::SetNarrow(bool narrow) {
+    const auto direction = narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (body_->direction() == direction) return;
+    body_->setDirection(direction);
+    cutsLayout_->setDirection(narrow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    for (QSlider* slider : {cut_, cutBelow_}) {
+        slider->setOrientation(narrow ? Qt::Horizontal : Qt::Vertical);
+        slider->setMinimumSize(narrow ? QSize(fontMetrics().averageCharWidth() * 8, 0) : QSize());
+    }
+    body_->activate();
+}
+
+// Narrow where the controls beside the smallest pictures would have less than their own width.
+void SolidsWindow::resizeEvent(QResizeEvent* event) {
+    const int beside = pictures_->minimumSizeHint().width() + cuts_->sizeHint().width() + 320;
+    SetNarrow(width() < beside);
+    QWidget::resizeEvent(event);
+}
+
 void SolidsWindow::ShowBeside(const QWidget& owner, std::initializer_list<const QWidget*> others) {
-    if (!isVisible()) PlaceBeside(*this, owner, others);
+    // Where the screen has no room beside the main window for it as it is,
+    // it takes what room there is: narrow, its pictures smaller.
+    if (!isVisible() && !PlaceBeside(*this, owner, others, [this] { SetNarrow(true); })) SetNarrow(false);
     show();
     raise();
     activateWindow();

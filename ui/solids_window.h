@@ -14,6 +14,7 @@
 #include "render/solid.h"
 
 class Announcer;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -70,6 +71,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Build();
@@ -86,6 +88,8 @@ private:
     render::SolidView SecondView() const;
     void PlayFrame();
     void StopPlaying();
+    // Narrow: the pictures above the cuts (across) and the controls; else side by side.
+    void SetNarrow(bool narrow);
 
     picture::Language language_;
     render::SolidView view_{render::Solid::Hexcone, 20, 30, std::nullopt, std::nullopt, std::nullopt};
@@ -109,6 +113,11 @@ private:
     QElapsedTimer clock_;         // since the animation started or went on
     double played_ = 0;           // seconds played before that
     int stageShown_ = -1;
+    QWidget* pictures_ = nullptr;
+    QWidget* cuts_ = nullptr;
+    QBoxLayout* cutsLayout_ = nullptr;
+    QBoxLayout* body_ = nullptr;
+    QWidget* scroll_ = nullptr;
     bool inFrame_ = false;        // the animation's own change, which does not stop it
     QComboBox* model_ = nullptr;
     QSlider* turn_ = nullptr;

@@ -1335,7 +1335,66 @@ def solids_lesson_test():
     check(hsv.exit() == 0, "Exit ends the program")
 
 
+# --- On a 1920 x 1080 screen at a scale of 1 and of 2: every window of the
+# program beside the main one, none over its picture nor over another.
+
+def placements_test():
+    read_end, write_end = os.pipe()
+    server = start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"],
+                   pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display:
+        screen_display = ":" + display.readline().strip()
+    first_display = os.environ["DISPLAY"]
+    os.environ["DISPLAY"] = screen_display
+    try:
+        for scale in (1, 2):
+            hsv = Program(env={"QT_SCALE_FACTOR": str(scale)})
+            focus(hsv)
+            hsv.draw()
+            rects = {}
+
+            def rect_of(title):
+                found = run("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{title}$").split()
+                geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", found[0]).split())
+                return tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+            for keys, title in (("ctrl+t", "Colour solids"), ("ctrl+f", "Find a colour"), ("ctrl+e", "Exercises")):
+                focus(hsv)
+                hsv.key(keys)
+                rects[title] = rect_of(title)
+                if title == "Colour solids":
+                    # Each picture pixel a whole block of screen pixels: one each at a scale of 2, where the room is small.
+                    solids = run("xdotool", "search", "--onlyvisible", "--name", "^Colour solids$").split()[0]
+                    exact = subprocess.run([CHECK, "--window", solids, "--solid", "hsv 20 30 - -", "--scale", str(scale if scale == 1 else 1)],
+                                           capture_output=True, text=True)
+                    check(exact.returncode == 0, f"at a scale of {scale} the solid's picture shows each pixel as a whole block",
+                          exact.stdout)
+            # The main picture: its 537 x 300 layout pixels at the surface's place.
+            picture = (hsv.x + SURFACE[0] * scale, hsv.y + SURFACE[1] * scale, 537 * scale, 300 * scale)
+
+            def overlap(a, b):
+                return not (a[0] >= b[0] + b[2] or a[0] + a[2] <= b[0] or a[1] >= b[1] + b[3] or a[1] + a[3] <= b[1])
+
+            # At a scale of 2 the screen holds 960 x 540 layout pixels, the main
+            # window 751 x 411 of them: the solids' window and Find a colour
+            # find room, smaller, clear of its picture; Exercises, whose least
+            # size no strip left holds, stands where the screen's corner puts it.
+            placed = rects if scale == 1 else {t: r for t, r in rects.items() if t != "Exercises"}
+            inside = all(x >= 0 and y >= 0 and x + w <= 1920 and y + h <= 1080 for x, y, w, h in rects.values())
+            over_picture = [t for t, r in placed.items() if overlap(r, picture)]
+            over_each_other = [(a, b) for a in placed for b in placed if a < b and overlap(placed[a], placed[b])]
+            check(inside and not over_picture and not over_each_other,
+                  f"at a scale of {scale} on 1920 x 1080 {', '.join(placed)} stand on the screen, "
+                  f"clear of the main picture and of each other", repr({"picture": picture, **rects}))
+            check(hsv.exit() == 0, f"at a scale of {scale} Exit ends the program")
+    finally:
+        os.environ["DISPLAY"] = first_display
+        server.terminate()
+
+
 try:
+    placements_test()
     solids_lesson_test()
     exercises_window_test()
     steps_window_test()
