@@ -90,12 +90,15 @@ private:
     void Arrange() {
         const int count = Count();
         const double ratio = Ratio(), size = render::kSolidPictureSize;
+        // The whole zoom each arrangement holds (0 where not even one screen pixel a picture pixel fits).
         const auto zoomFor = [&](int columns, int rows) {
-            return std::max(1.0, std::floor(std::min(width() * ratio / (columns * size), height() * ratio / (rows * size))));
+            return std::floor(std::min(width() * ratio / (columns * size), height() * ratio / (rows * size)));
         };
         const double across = zoomFor(count, 1), down = zoomFor(1, count);
-        const bool sideBySide = across >= down;
-        const double scale = (sideBySide ? across : down) / ratio;  // layout pixels a picture pixel
+        // Side by side where that holds at least as large a zoom; where neither holds one, one above
+        // the other where the width is the shorter.
+        const bool sideBySide = count == 1 || (across >= 1 || down >= 1 ? across >= down : width() >= height());
+        const double scale = std::max(1.0, sideBySide ? across : down) / ratio;  // layout pixels a picture pixel
         const int side = static_cast<int>(std::lround(size * scale));
         for (int k = 0; k < count; ++k) {
             pictures_[k]->SetPictureScale(scale);
@@ -500,6 +503,10 @@ void SolidsWindow::SetCompared(std::optional<render::Solid> solid) {
         QSize wanted = size().expandedTo(sizeHint());
         if (const QScreen* screen = this->screen()) wanted = wanted.boundedTo(screen->availableGeometry().size());
         resize(wanted);
+        // Grown out of the screen where it stood: placed again beside the main window.
+        const QScreen* screen = this->screen();
+        if (screen && parentWidget() && !screen->availableGeometry().contains(frameGeometry()))
+            PlaceBeside(*this, *parentWidget(), {}, [this] { SetNarrow(true); });
     }
     Changed();
 }
