@@ -77,6 +77,14 @@ try {
       await page.waitForSelector("#solids:not([hidden])", { timeout: 5000 });
       await page.waitForFunction(() => document.getElementById("solid-words").textContent !== "");
       await audit(page, `${what}, with the colour solids open`);
+      // Labelled, side by side, and From the cube to the hexcone said.
+      await page.click("#solid-labels-on");
+      await page.click("#solid-hsv-hls");
+      await page.waitForFunction(() => !document.getElementById("solid-second-drawing").hidden);
+      await audit(page, `${what}, with two solids labelled`);
+      await page.click("#solid-play");
+      await page.waitForFunction(() => document.getElementById("solid-stage").textContent !== "");
+      await audit(page, `${what}, with From the cube to the hexcone playing`);
       if (!size.hasTouch) {
         await page.mouse.move(1, 1);
         await page.click("#full-screen");
