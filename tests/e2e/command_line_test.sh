@@ -520,6 +520,14 @@ if [[ $status -eq 0 && $block -gt 1 ]] \
     && QT_QPA_PLATFORM=offscreen "$check" --file "$work/extracted/image-000.png" --solid "hsv 20 30 - -" --scale "$block" \
     && [[ $text == *"white, V 1"* && $text == *"black, V 0"* && $text == *"V 0.5"* && $text == *"120°"* && $text != *"180°"*"180°"* ]]; then
     pass "a labelled solid's handout: the picture exact in $block x $block blocks, the labels as text over it"
+    # Rendered at the image's own resolution: the labels over the picture, nothing else changed.
+    ppi=${image[12]:-1}
+    pdftocairo -r "$ppi" -png -singlefile "$file" "$work/extracted/page"
+    if QT_QPA_PLATFORM=offscreen "$check" --file "$work/extracted/page.png" --solid "hsv 20 30 - -" --labelled --scale "$block"; then
+        pass "the labelled handout, rendered, shows the labels over the exact picture and nothing else changed"
+    else
+        fail "the labelled handout, rendered: the labels are not over the exact picture"
+    fi
 else
     fail "a labelled solid's handout: status $status, image ${image[*]:-none}, text: $text"
 fi
