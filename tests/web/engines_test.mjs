@@ -350,8 +350,10 @@ for (const run of runs) {
       await engine.touch.end();
       await waitFor(engine, () => !location.search.includes("azimuth=20&"));
       const shown = await solidShowsItsAddress(engine);
-      check(shown.same && (await engine.evaluate(() => window.scrollY)) === scrolled,
-            `${where}: a finger's drag turns the solid without scrolling the page`, `${shown.search}: ${shown.detail}`);
+      // (Less than a CSS pixel is the engine snapping a fractional scroll to its device pixels.)
+      const moved = (await engine.evaluate(() => window.scrollY)) - scrolled;
+      check(shown.same && Math.abs(moved) < 1,
+            `${where}: a finger's drag turns the solid without scrolling the page`, `${shown.search}: ${shown.detail}; scrolled ${moved}`);
     }
     // --- How is it computed: the pointer, the probe, a finger, a colour found.
     if (run.everything || run.touch) await checkSteps(engine, where, pageUrl, words, { finger: run.touch, query: "&lang=en" });
