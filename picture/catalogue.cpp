@@ -685,6 +685,7 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
      "of its R, G and B.",
      "\u0160eststrana piramida HSV od zgoraj je isti \u0161estkotnik: vsaka barva stoji, kamor jo postavi kocka, tako visoko, kot je "
      "najve\u010Dja od njenih R, G in B."},
+    {Word::SolidBeside, "Beside it: %1, in the same view.", "Poleg: %1, v istem pogledu."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

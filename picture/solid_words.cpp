@@ -96,6 +96,17 @@ std::string SolidPointedWords(const render::SolidView& view, std::uint8_t red, s
                {Say(Word::AtPixel, language, {std::to_string(point->x), std::to_string(point->y)})});
 }
 
+std::string SolidBesideWords(render::Solid solid, Language language) {
+    const Word name = solid == render::Solid::Hexcone         ? Word::SolidHexcone
+                      : solid == render::Solid::DoubleHexcone ? Word::SolidDoubleHexcone
+                                                              : Word::SolidCube;
+    std::string named(Text(name, language));
+    // Within the sentence the name is not its start: "the HLS double hexcone", "dvojna ...".
+    if (!named.empty() && named[0] >= 'A' && named[0] <= 'Z') named[0] = static_cast<char>(named[0] - 'A' + 'a');
+    if (named.rfind("\u0160", 0) == 0) named.replace(0, std::string("\u0160").size(), "\u0161");
+    return Say(Word::SolidBeside, language, {named});
+}
+
 std::string SolidViewWords(const render::SolidView& view, Language language) {
     const Word solid = view.solid == render::Solid::Hexcone         ? Word::SolidHexcone
                        : view.solid == render::Solid::DoubleHexcone ? Word::SolidDoubleHexcone

@@ -13,6 +13,10 @@ namespace picture {
 // seen from hue 30°, 20° above, cut at L 0.50."
 std::string SolidViewWords(const render::SolidView& view, Language language);
 
+// The second solid shown beside a view, in one sentence: "Beside it: the
+// HLS double hexcone, in the same view."
+std::string SolidBesideWords(render::Solid solid, Language language);
+
 // What the pixel (x, y) of the view shows: the model's coordinates of the
 // point seen and where it is ("HLS double hexcone: H 30.00°, L 0.4000,
 // S 1.0000, surface of the lower cone"), then its colour; empty over the

@@ -256,6 +256,7 @@ enum class Word {
     CubeToHexconeSide,       // the stages of From the cube to the hexcone
     CubeToHexconeDiagonal,
     CubeToHexconeBeside,
+    SolidBeside,             // %1 the solid beside the first
     Count
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "picture/solid_labels.h"
+#include "picture/solid_words.h"
 #include "render/solid.h"
 
 namespace {
@@ -150,6 +151,13 @@ TEST(SolidLabels, AWordStandsOffItsPointAndWithinThePicture) {
     const render::PicturePoint kept = picture::LabelCentre(edge, 20, 13, 340);
     EXPECT_EQ(kept.x, 330);
     EXPECT_EQ(kept.y, 6.5);
+}
+
+TEST(SolidLabels, TheSolidBesideIsNamedWithinTheSentence) {
+    EXPECT_EQ(picture::SolidBesideWords(Solid::DoubleHexcone, picture::Language::English),
+              "Beside it: the HLS double hexcone, in the same view.");
+    EXPECT_EQ(picture::SolidBesideWords(Solid::Hexcone, picture::Language::Slovene),
+              "Poleg: \u0161eststrana piramida HSV, v istem pogledu.");
 }
 
 }  // namespace

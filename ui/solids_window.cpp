@@ -570,6 +570,10 @@ void SolidsWindow::Describe() {
     std::string words = picture::SolidViewWords(view_, language_);
     if (found_) words += "\n" + picture::SolidFoundWords(view_, found_->r, found_->g, found_->b, language_);
     if (pointed_) words += "\n" + picture::SolidPointedWords(view_, pointed_->r, pointed_->g, pointed_->b, language_);
+    if (compared_) {
+        words += "\n" + picture::SolidBesideWords(*compared_, language_);
+        second_->setAccessibleDescription(QString::fromStdString(picture::SolidViewWords(SecondView(), language_)));
+    }
     const QString text = QString::fromStdString(words);
     words_->setText(text);
     if (!picture_->Probe() && picture_->accessibleDescription() != text) picture_->setAccessibleDescription(text);

@@ -67,6 +67,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* hsv_draw_second_solid(int solid) {
     return second.rgba.data();
 }
 
+// The sentence that names the second solid (0, 1 or 2) beside the first.
+EMSCRIPTEN_KEEPALIVE const char* hsv_solid_beside_words(int solid) {
+    if (solid < 0 || solid > 2) return Keep("");
+    return Keep(picture::SolidBesideWords(static_cast<render::Solid>(solid), PageLanguage()));
+}
+
 // What pixel (x, y) of the second solid shows ("" over the background), and the probe's words there.
 EMSCRIPTEN_KEEPALIVE const char* hsv_second_readout(int x, int y) {
     return Keep(picture::SolidReadout(SecondView(), x, y, PageLanguage()));

@@ -92,8 +92,10 @@ export async function checkSolidLesson(engine, where, pageUrl, hsv) {
   // --- Side by side, each its own export; turned together by the keys on the second.
   await open("solid=hsv&azimuth=60&elevation=30&cut=0.7&compare=hls");
   const first = await showsExport(engine, hsv, "solid"), second = await showsExport(engine, hsv, "solid-second", names.hls);
-  check(first.same && second.same, `${where}: compare=hls shows the double hexcone beside the hexcone, both cut at 0.7, each as --export draws it`,
-        `${first.detail}; ${second.detail}`);
+  const besideSaid = await engine.evaluate(() => document.getElementById("solid-words").textContent);
+  check(first.same && second.same && besideSaid.includes("\nBeside it: the HLS double hexcone, in the same view."),
+        `${where}: compare=hls shows the double hexcone beside the hexcone, both cut at 0.7, each as --export draws it, and says so`,
+        `${first.detail}; ${second.detail}; ${JSON.stringify(besideSaid)}`);
   await engine.evaluate(() => document.getElementById("solid-second").focus());
   await engine.press("ArrowLeft");
   await waitFor(engine, () => location.search.includes("azimuth=65&"));

@@ -119,6 +119,7 @@
         return pixels ? core.HEAPU8.subarray(pixels, pixels + size * size * 4) : null;
       },
       secondReadout: (x, y) => text(core._hsv_second_readout(x, y)),
+      solidBesideWords: (solid) => text(core._hsv_solid_beside_words(solid)),
       secondProbeReadout: (x, y) => text(core._hsv_second_probe_readout(x, y)),
       crossMark: (fromSecond, x, y) => unpackMark(core._hsv_solid_cross_mark(fromSecond ? 1 : 0, x, y)),
       secondFoundMark: () => unpackMark(core._hsv_second_found_mark()),

@@ -195,7 +195,7 @@
       readout.setFound(exercise ? exercise.marks : marked(found));
       readout.setPointed([...marked(core.solidPoint(pointedPixel)), ...(crossOnFirst ? [crossOnFirst] : [])]);
       markSecond();
-      words.textContent = core.solidWords();
+      words.textContent = core.solidWords() + (compare !== null ? `\n${core.solidBesideWords(compare)}` : "");
     }
     // The address holds the view while the section is open.
     function remember() {
