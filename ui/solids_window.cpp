@@ -626,7 +626,7 @@ void SolidsWindow::SetNarrow(bool narrow) {
     cutsLayout_->setDirection(narrow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (QSlider* slider : {cut_, cutBelow_}) {
         slider->setOrientation(narrow ? Qt::Horizontal : Qt::Vertical);
-        slider->setMinimumSize(narrow ? QSize(fontMetrics().averageCharWidth() * 8, 0) : QSize());
+        slider->setMinimumSize(narrow ? QSize(fontMetrics().averageCharWidth() * 8, 0) : QSize(0, 0));
     }
     body_->activate();
 }

@@ -660,7 +660,12 @@ def exercises_window_test():
           repr(window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)))
     inside = lambda: descendants(window)
     named = lambda name, role: next((d for d in inside() if d.name == name and d.getRole() == role), None)
-    labels = lambda: [d.name for d in inside() if d.getRole() == pyatspi.ROLE_LABEL and d.name]
+    def labels():
+        # A label that goes while it is read (the window relaid for the next exercise) is not there.
+        try:
+            return [d.name for d in inside() if d.getRole() == pyatspi.ROLE_LABEL and d.name]
+        except GLib.GError:
+            return []
     status = next((d for d in descendants(hsv.window_accessible()) if d.getRole() == pyatspi.ROLE_STATUS_BAR), None)
     said = lambda: [n.name for n in descendants(status) if n.getRole() == pyatspi.ROLE_NOTIFICATION] if status else []
 
