@@ -86,6 +86,11 @@
     let crossOnFirst = null;  // the mark of the colour under the second's readout, on the first
     let crossOnSecond = null;
     let player = null;
+    let labelled = { first: null, second: null };  // the labels of the view drawn last
+    const paintLabels = () => {
+      page.paintSolidLabels(labelsLayer, labelled.first, size, zoom);
+      page.paintSolidLabels(beside.labels, labelled.second, size, zoom);
+    };
     let view = { solid: 0, azimuth: 20, elevation: 30, cut: 0, section: NaN, cutBelow: 0 };
     let pending = false;
     let settle = 0;
@@ -133,7 +138,9 @@
     function open(on) {
       toggle.setAttribute("aria-expanded", String(on));
       panel.hidden = !on;
-      if (on) fit();
+      if (!on) return;
+      fit();
+      schedule();
     }
     toggle.addEventListener("click", () => {
       open(!isOpen());
@@ -171,14 +178,16 @@
       if (!pixels) return;
       image.data.set(pixels);
       context.putImageData(image, 0, 0);
-      page.paintSolidLabels(labelsLayer, labelsOn ? core.solidLabels(false) : null, size, zoom);
+      // The labels kept with the view, so that a new zoom paints them again without the core.
+      labelled = { first: labelsOn ? core.solidLabels(false) : null, second: null };
       beside.drawing.hidden = compare === null;
       if (compare !== null) {
         image.data.set(core.drawSecondSolid(compare));
         secondContext.putImageData(image, 0, 0);
-        page.paintSolidLabels(beside.labels, labelsOn ? core.solidLabels(true) : null, size, zoom);
+        labelled.second = labelsOn ? core.solidLabels(true) : null;
         secondReadout.refresh();
       }
+      paintLabels();
       describe();
       readout.refresh();
       remember();
@@ -380,6 +389,7 @@
       const room = panelWidth - (wide ? controlsWidth + gap : 0) - (count - 1) * gap;
       const across = Math.min(room / count, innerHeight - 32);
       const k = Math.max(1, Math.floor((across * ratio) / size));
+      const rezoomed = k !== zoom;
       zoom = k;
       for (const element of [canvas, marks, labelsLayer, beside.canvas, beside.marks, beside.labels]) {
         element.style.width = `${(size * k) / ratio}px`;
@@ -391,7 +401,8 @@
       else readout.hide();
       if (secondProbe.out()) secondProbe.replace();
       else secondReadout.hide();
-      schedule();
+      // A new zoom lays the pictures out again; the view is not drawn again.
+      if (rezoomed) paintLabels();
     }
     function rezoom(_, deviceRatio) {
       ratio = deviceRatio;
