@@ -40,6 +40,7 @@
 #include "ui/beside.h"
 #include "ui/picture_file.h"
 #include "ui/solid_labels_painter.h"
+#include "ui/solid_pictures.h"
 #include "ui/solid_picture.h"
 
 namespace {
@@ -55,69 +56,6 @@ double OfATurn(double degrees) {
     if (d < 0) d += 360;
     return d >= 360 ? 0 : d;
 }
-
-// The solids' pictures, one or two, each picture pixel a whole block of
-// screen pixels: the largest whole zoom the room they are given holds, side
-// by side or one above the other, whichever holds the larger; at the
-// window's scale by default, and down to one screen pixel a picture pixel
-// where the room is small.
-class SolidPictures : public QWidget {
-public:
-    SolidPictures(QWidget* parent, TImage* first, TImage* second) : QWidget(parent), pictures_{first, second} {
-        for (TImage* picture : pictures_) picture->setParent(this);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-    // Call after showing or hiding the second.
-    void Changed() {
-        updateGeometry();
-        Arrange();
-    }
-    QSize sizeHint() const override {
-        const double side = render::kSolidPictureSize * std::max(1.0, std::round(Ratio())) / Ratio();
-        return QSize(static_cast<int>(std::ceil(side * Count())), static_cast<int>(std::ceil(side)));
-    }
-    QSize minimumSizeHint() const override {
-        const double side = render::kSolidPictureSize / Ratio();
-        return QSize(static_cast<int>(std::ceil(side)), static_cast<int>(std::ceil(side * Count())));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { Arrange(); }
-
-private:
-    int Count() const { return pictures_[1]->isVisibleTo(this) ? 2 : 1; }
-    double Ratio() const { return std::max(1.0, devicePixelRatioF()); }
-    void Arrange() {
-        const int count = Count();
-        const double ratio = Ratio(), size = render::kSolidPictureSize;
-        // The whole zoom each arrangement holds (0 where not even one screen pixel a picture pixel fits).
-        const auto zoomFor = [&](int columns, int rows) {
-            return std::floor(std::min(width() * ratio / (columns * size), height() * ratio / (rows * size)));
-        };
-        const double across = zoomFor(count, 1), down = zoomFor(1, count);
-        // Side by side where that holds at least as large a zoom; where neither holds one, one above
-        // the other where the width is the shorter.
-        const bool sideBySide = count == 1 || (across >= 1 || down >= 1 ? across >= down : width() >= height());
-        const double scale = std::max(1.0, sideBySide ? across : down) / ratio;  // layout pixels a picture pixel
-        const int side = static_cast<int>(std::lround(size * scale));
-        for (int k = 0; k < count; ++k) {
-            pictures_[k]->SetPictureScale(scale);
-            pictures_[k]->setGeometry(sideBySide ? k * side : 0, sideBySide ? 0 : k * side, side, side);
-        }
-    }
-
-    std::array<TImage*, 2> pictures_;
-};
-
-// A scrolled column that asks for all the room its content wants (a plain
-// scroll area asks for little), and scrolls only where it is given less.
-class Column : public QScrollArea {
-public:
-    QSize sizeHint() const override {
-        const QSize content = widget() ? widget()->sizeHint() : QSize();
-        return content + QSize(verticalScrollBar()->sizeHint().width(), 0);
-    }
-};
 
 QSlider* Slider(Qt::Orientation orientation, int lowest, int highest) {
     auto* slider = new QSlider(orientation);
@@ -288,7 +226,7 @@ void SolidsWindow::Build() {
     controls->addWidget(words_);
     controls->addWidget(keys);
     controls->addStretch(1);
-    auto* scroll = new Column;
+    auto* scroll = new FittingScrollArea;
     scroll->setWidget(column);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -496,7 +434,7 @@ void SolidsWindow::SetCompared(std::optional<render::Solid> solid) {
         compare_->setCurrentIndex(solid ? static_cast<int>(*solid) + 1 : 0);
     }
     second_->setVisible(solid.has_value());
-    static_cast<SolidPictures*>(pictures_)->Changed();
+    pictures_->Changed();
     // The window grows to hold the second picture at its zoom, as far as the screen allows.
     if (isVisible() && solid) {
         layout()->activate();

@@ -15,6 +15,7 @@
 
 class Announcer;
 class QBoxLayout;
+class SolidPictures;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -113,7 +114,7 @@ private:
     QElapsedTimer clock_;         // since the animation started or went on
     double played_ = 0;           // seconds played before that
     int stageShown_ = -1;
-    QWidget* pictures_ = nullptr;
+    SolidPictures* pictures_ = nullptr;
     QWidget* cuts_ = nullptr;
     QBoxLayout* cutsLayout_ = nullptr;
     QBoxLayout* body_ = nullptr;
