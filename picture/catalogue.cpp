@@ -686,6 +686,14 @@ constexpr std::array<Row, static_cast<std::size_t>(Word::Count)> kCatalogue{{
      "\u0160eststrana piramida HSV od zgoraj je isti \u0161estkotnik: vsaka barva stoji, kamor jo postavi kocka, tako visoko, kot je "
      "najve\u010Dja od njenih R, G in B."},
     {Word::SolidBeside, "Beside it: %1, in the same view.", "Poleg: %1, v istem pogledu."},
+    {Word::PointedOnTheSecond, "On the solid beside it, the colour under the pointer is in view %1.",
+     "Na telesu poleg je barva pod kazalcem vidna %1."},
+    {Word::PointedHiddenOnTheSecond, "On the solid beside it, the colour under the pointer is hidden.",
+     "Na telesu poleg je barva pod kazalcem skrita."},
+    {Word::PointedOnTheFirst, "On the first solid, the colour under the pointer is in view %1.",
+     "Na prvem telesu je barva pod kazalcem vidna %1."},
+    {Word::PointedHiddenOnTheFirst, "On the first solid, the colour under the pointer is hidden.",
+     "Na prvem telesu je barva pod kazalcem skrita."},
 }};
 
 // Each row in its word's place and no text left empty, checked as the program is built.

@@ -96,6 +96,15 @@ std::string SolidPointedWords(const render::SolidView& view, std::uint8_t red, s
                {Say(Word::AtPixel, language, {std::to_string(point->x), std::to_string(point->y)})});
 }
 
+std::string SolidCrossPointedWords(const render::SolidView& other, bool onTheSecond, std::uint8_t red, std::uint8_t green,
+                                   std::uint8_t blue, Language language) {
+    const std::optional<render::SolidPoint> point = render::SolidPointOf(other, red, green, blue);
+    if (!point || !point->inView)
+        return std::string(Text(onTheSecond ? Word::PointedHiddenOnTheSecond : Word::PointedHiddenOnTheFirst, language));
+    return Say(onTheSecond ? Word::PointedOnTheSecond : Word::PointedOnTheFirst, language,
+               {Say(Word::AtPixel, language, {std::to_string(point->x), std::to_string(point->y)})});
+}
+
 std::string SolidBesideWords(render::Solid solid, Language language) {
     const Word name = solid == render::Solid::Hexcone         ? Word::SolidHexcone
                       : solid == render::Solid::DoubleHexcone ? Word::SolidDoubleHexcone

@@ -32,6 +32,12 @@ std::string SolidProbeReadout(const render::SolidView& view, int x, int y, Langu
 std::string SolidPointedWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                               Language language);
 
+// Whether the colour under the pointer on one of two solids side by side is
+// in view on the other (its view given), and where: onTheSecond when the
+// other is the second.
+std::string SolidCrossPointedWords(const render::SolidView& other, bool onTheSecond, std::uint8_t red, std::uint8_t green,
+                                   std::uint8_t blue, Language language);
+
 // Whether a colour's point is in view on the solid, and where.
 std::string SolidFoundWords(const render::SolidView& view, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                             Language language);

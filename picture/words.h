@@ -257,6 +257,10 @@ enum class Word {
     CubeToHexconeDiagonal,
     CubeToHexconeBeside,
     SolidBeside,             // %1 the solid beside the first
+    PointedOnTheSecond,      // %1 AtPixel: the colour under the pointer on the first solid, on the second
+    PointedHiddenOnTheSecond,
+    PointedOnTheFirst,       // %1 AtPixel: the colour under the pointer on the second solid, on the first
+    PointedHiddenOnTheFirst,
     Count
 };
 

@@ -110,7 +110,7 @@ TImage* SolidsWindow::MakePicture(const QString& name) {
         if (colour || crossFrom_ == picture) {
             crossPointed_ = colour;
             crossFrom_ = colour ? picture : nullptr;
-            MarkFound();
+            Describe();  // the words and the marks
         }
         if (OnPointColour) OnPointColour(colour);
     };
@@ -510,6 +510,9 @@ void SolidsWindow::Describe() {
     if (pointed_) words += "\n" + picture::SolidPointedWords(view_, pointed_->r, pointed_->g, pointed_->b, language_);
     if (compared_) {
         words += "\n" + picture::SolidBesideWords(*compared_, language_);
+        if (crossPointed_ && crossFrom_)
+            words += "\n" + picture::SolidCrossPointedWords(crossFrom_ == picture_ ? SecondView() : view_, crossFrom_ == picture_,
+                                                            crossPointed_->r, crossPointed_->g, crossPointed_->b, language_);
         second_->setAccessibleDescription(QString::fromStdString(picture::SolidViewWords(SecondView(), language_)));
     }
     const QString text = QString::fromStdString(words);

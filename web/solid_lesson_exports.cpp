@@ -91,6 +91,14 @@ EMSCRIPTEN_KEEPALIVE int hsv_solid_cross_mark(int second, int x, int y) {
     return MarkOf(ViewOf(!second), colour);
 }
 
+// Whether the colour of pixel (x, y) of one solid is in view on the other, and where: a sentence.
+EMSCRIPTEN_KEEPALIVE const char* hsv_solid_cross_words(int second, int x, int y) {
+    const auto sample = render::SolidAt(ViewOf(second), x, y);
+    if (!sample) return Keep("");
+    return Keep(picture::SolidCrossPointedWords(ViewOf(!second), !second, colour::RedOf(sample->colour),
+                                                colour::GreenOf(sample->colour), colour::BlueOf(sample->colour), PageLanguage()));
+}
+
 // Where the second solid marks the colour found and the colour pointed at in the diagrams (as above).
 EMSCRIPTEN_KEEPALIVE int hsv_second_found_mark() { return MarkOf(SecondView(), SolidFound()); }
 EMSCRIPTEN_KEEPALIVE int hsv_second_pointed_mark() { return MarkOf(SecondView(), SolidPointed()); }

@@ -1313,6 +1313,28 @@ def solids_lesson_test():
     check(wait_for(lambda: shows("hsv 60 30 0.7 -", labelled=True) and shows("hls 60 30 0.7 -", labelled=True)) is not None,
           "and both take the labels")
     labels.queryAction().doAction(0)
+    # The colour under the pointer on the hexcone: said and marked on the double hexcone where it
+    # shows it. Seen from a little below, the lower cone's faces that show the hexcone's side face's
+    # colours (S 1 in both) face the viewer.
+    named("Tilt", pyatspi.ROLE_SLIDER).queryValue().currentValue = -10
+    wait_for(lambda: shows("hsv 60 -10 0.7 -") and shows("hls 60 -10 0.7 -"))
+    picture = named("Colour solid", pyatspi.ROLE_IMAGE)
+    x, y, w, h = picture.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    said = None
+    for px, py in ((170, 250), (160, 240), (180, 240), (170, 225)):
+        run("xdotool", "mousemove", "--sync", str(x + (px * w) // 340), str(y + (py * h) // 340))
+        said = wait_for(lambda: re.search(r"On the solid beside it, the colour under the pointer is in view at pixel \((\d+), (\d+)\)\.",
+                                          picture.description), timeout=3)
+        if said:
+            break
+    mark = f"{said.group(1)},{said.group(2)}" if said else ""
+    marked = said is not None and wait_for(lambda: subprocess.run(
+        [CHECK, "--window", window, "--solid", "hls 60 -10 0.7 -", "--scale", str(hsv.scale), "--marks", mark],
+        capture_output=True).returncode == 0) is not None
+    check(marked, "the colour under the pointer on one solid is said and marked on the other, where the words say",
+          picture.description)
+    run("xdotool", "mousemove", "--sync", "5", "5")
+    named("Tilt", pyatspi.ROLE_SLIDER).queryValue().currentValue = 30
     named("Level cut", pyatspi.ROLE_SLIDER).queryValue().currentValue = 100
 
     hsv.press_in(frame, "From the cube to the hexcone")

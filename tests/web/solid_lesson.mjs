@@ -122,9 +122,12 @@ export async function checkSolidLesson(engine, where, pageUrl, hsv) {
   const firstPixels = await canvasPixels(engine, "solid"), secondPixels = await canvasPixels(engine, "solid-second");
   const at = (pixels, p) => [...pixels.subarray((p.y * SIZE + p.x) * 4, (p.y * SIZE + p.x) * 4 + 3)];
   const pointed = at(firstPixels, pixel), there = mark ? at(secondPixels, mark) : null;
-  check(there !== null && there.every((v, k) => Math.abs(v - pointed[k]) <= 8),
-        `${where}: the colour under the pointer on one solid is marked on the other where that solid shows it`,
-        `pointed ${pointed} at (${pixel.x}, ${pixel.y}), marked at ${JSON.stringify(mark)} showing ${there}`);
+  const crossSaid = (await engine.evaluate(() => document.getElementById("solid-words").textContent))
+    .match(/On the solid beside it, the colour under the pointer is in view at pixel \((\d+), (\d+)\)\./);
+  check(there !== null && there.every((v, k) => Math.abs(v - pointed[k]) <= 8) && crossSaid !== null
+        && Math.abs(Number(crossSaid[1]) - mark.x) <= 1 && Math.abs(Number(crossSaid[2]) - mark.y) <= 1,
+        `${where}: the colour under the pointer on one solid is marked on the other where that solid shows it, and said`,
+        `pointed ${pointed} at (${pixel.x}, ${pixel.y}), marked at ${JSON.stringify(mark)} showing ${there}; said ${crossSaid?.[0]}`);
 
   // --- From the cube to the hexcone, to its end: the cube along its grey
   // diagonal beside the hexcone from above, the address naming it.

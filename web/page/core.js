@@ -122,6 +122,7 @@
       solidBesideWords: (solid) => text(core._hsv_solid_beside_words(solid)),
       secondProbeReadout: (x, y) => text(core._hsv_second_probe_readout(x, y)),
       crossMark: (fromSecond, x, y) => unpackMark(core._hsv_solid_cross_mark(fromSecond ? 1 : 0, x, y)),
+      crossWords: (fromSecond, x, y) => text(core._hsv_solid_cross_words(fromSecond ? 1 : 0, x, y)),
       secondFoundMark: () => unpackMark(core._hsv_second_found_mark()),
       secondPointedMark: () => unpackMark(core._hsv_second_pointed_mark()),
       // The labels over a solid (the second's with second true), in picture

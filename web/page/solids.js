@@ -86,6 +86,8 @@
     let crossOnFirst = null;  // the mark of the colour under the second's readout, on the first
     let crossOnSecond = null;
     let player = null;
+    // What the readout on one solid says of its colour on the other.
+    const crossSaid = { first: "", second: "" };
     let labelled = { first: null, second: null };  // the labels of the view drawn last
     const paintLabels = () => {
       page.paintSolidLabels(labelsLayer, labelled.first, size, zoom);
@@ -107,7 +109,9 @@
       onShow: (pixel) => {
         onPointed(pixel ? core.solidPixelMarks(pixel.x, pixel.y) : []);
         crossOnSecond = pixel && compare !== null ? core.crossMark(false, pixel.x, pixel.y) : null;
+        crossSaid.first = pixel && compare !== null ? core.crossWords(false, pixel.x, pixel.y) : "";
         markSecond();
+        sayWords();
       },
     });
     // The second solid's readout marks its colour on the first, and the first's on it.
@@ -116,6 +120,8 @@
       words: (pixel) => (exercise || compare === null ? "" : core.secondReadout(pixel.x, pixel.y)),
       onShow: (pixel) => {
         crossOnFirst = pixel ? core.crossMark(true, pixel.x, pixel.y) : null;
+        crossSaid.second = pixel ? core.crossWords(true, pixel.x, pixel.y) : "";
+        sayWords();
         readout.setPointed([...marked(core.solidPoint(pointedPixel)), ...(crossOnFirst ? [crossOnFirst] : [])]);
       },
     });
@@ -204,7 +210,12 @@
       readout.setFound(exercise ? exercise.marks : marked(found));
       readout.setPointed([...marked(core.solidPoint(pointedPixel)), ...(crossOnFirst ? [crossOnFirst] : [])]);
       markSecond();
-      words.textContent = core.solidWords() + (compare !== null ? `\n${core.solidBesideWords(compare)}` : "");
+      sayWords();
+    }
+    // The words under the solids: the view, the colours found and pointed at, the second solid.
+    function sayWords() {
+      const beside = compare !== null ? [core.solidBesideWords(compare), crossSaid.first || crossSaid.second] : [];
+      words.textContent = [core.solidWords(), ...beside].filter(Boolean).join("\n");
     }
     // The address holds the view while the section is open.
     function remember() {
