@@ -29,6 +29,13 @@ std::string Elevation(double elevation, Language language) {
     return Say(elevation > 0 ? Word::ElevationAbove : Word::ElevationBelow, language, {Degrees(std::fabs(elevation), language)});
 }
 
+// A solid's name: "The HSV hexcone".
+Word NameOf(render::Solid solid) {
+    return solid == render::Solid::Hexcone         ? Word::SolidHexcone
+           : solid == render::Solid::DoubleHexcone ? Word::SolidDoubleHexcone
+                                                   : Word::SolidCube;
+}
+
 Word PartWord(render::SolidPart part) {
     switch (part) {
     case render::SolidPart::TopFace: return Word::PartTopFace;
@@ -106,10 +113,7 @@ std::string SolidCrossPointedWords(const render::SolidView& other, bool onTheSec
 }
 
 std::string SolidBesideWords(render::Solid solid, Language language) {
-    const Word name = solid == render::Solid::Hexcone         ? Word::SolidHexcone
-                      : solid == render::Solid::DoubleHexcone ? Word::SolidDoubleHexcone
-                                                              : Word::SolidCube;
-    std::string named(Text(name, language));
+    std::string named(Text(NameOf(solid), language));
     // Within the sentence the name is not its start: "the HLS double hexcone", "dvojna ...".
     if (!named.empty() && named[0] >= 'A' && named[0] <= 'Z') named[0] = static_cast<char>(named[0] - 'A' + 'a');
     if (named.rfind("\u0160", 0) == 0) named.replace(0, std::string("\u0160").size(), "\u0161");
@@ -117,9 +121,7 @@ std::string SolidBesideWords(render::Solid solid, Language language) {
 }
 
 std::string SolidViewWords(const render::SolidView& view, Language language) {
-    const Word solid = view.solid == render::Solid::Hexcone         ? Word::SolidHexcone
-                       : view.solid == render::Solid::DoubleHexcone ? Word::SolidDoubleHexcone
-                                                                    : Word::SolidCube;
+    const Word solid = NameOf(view.solid);
     std::string cut;
     if (view.cut) {
         const Word at = view.solid == render::Solid::Hexcone         ? Word::CutAtValue

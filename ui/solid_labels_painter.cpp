@@ -6,6 +6,7 @@
 #include <QPen>
 
 #include "render/solid.h"
+#include "ui/picture_file.h"
 
 namespace {
 
@@ -52,8 +53,7 @@ void PaintSolidLabels(QPainter& painter, const picture::SolidLabels& labels) {
 }
 
 QImage WithSolidLabels(const QImage& picture, const picture::SolidLabels& labels, int scale) {
-    QImage labelled = picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
+    QImage labelled = Enlarged(picture, scale).convertToFormat(QImage::Format_RGB32);
     QPainter painter(&labelled);
     painter.scale(scale, scale);
     PaintSolidLabels(painter, labels);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,8 +16,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStandardPaths>
@@ -27,7 +24,6 @@
 #include <QWhatsThis>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "gui/announcer.h"

@@ -83,20 +83,15 @@ EMSCRIPTEN_KEEPALIVE const char* hsv_second_probe_readout(int x, int y) {
 
 // The colour of pixel (x, y) of one solid (second 0 the first, 1 the
 // second) marked on the other: x * 65536 + y, or -1 where the pixel shows
-// no solid or the other view does not show the colour.
+// no solid or the other view does not show the colour; hsv_kept_text then
+// says whether it is in view there, and where ("" over the background).
 EMSCRIPTEN_KEEPALIVE int hsv_solid_cross_mark(int second, int x, int y) {
     const auto sample = render::SolidAt(ViewOf(second), x, y);
+    Keep("");
     if (!sample) return -1;
-    const picture::Rgb colour{colour::RedOf(sample->colour), colour::GreenOf(sample->colour), colour::BlueOf(sample->colour)};
-    return MarkOf(ViewOf(!second), colour);
-}
-
-// Whether the colour of pixel (x, y) of one solid is in view on the other, and where: a sentence.
-EMSCRIPTEN_KEEPALIVE const char* hsv_solid_cross_words(int second, int x, int y) {
-    const auto sample = render::SolidAt(ViewOf(second), x, y);
-    if (!sample) return Keep("");
-    return Keep(picture::SolidCrossPointedWords(ViewOf(!second), !second, colour::RedOf(sample->colour),
-                                                colour::GreenOf(sample->colour), colour::BlueOf(sample->colour), PageLanguage()));
+    const std::uint8_t r = colour::RedOf(sample->colour), g = colour::GreenOf(sample->colour), b = colour::BlueOf(sample->colour);
+    Keep(picture::SolidCrossPointedWords(ViewOf(!second), !second, r, g, b, PageLanguage()));
+    return MarkOf(ViewOf(!second), picture::Rgb{r, g, b});
 }
 
 // Where the second solid marks the colour found and the colour pointed at in the diagrams (as above).

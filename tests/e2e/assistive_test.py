@@ -1087,18 +1087,27 @@ def slovene_test():
 
 # --- The models' own solids, in a window of their own.
 
-def solids_test():
-    hsv = Program()
+def open_solids(hsv, what):
+    """After a Draw, Ctrl+T: the Colour solids window's X id and its accessible, checked as what;
+    None (the program ended) where it does not open."""
     focus(hsv)
     hsv.draw()
     hsv.key("ctrl+t")
     found = run("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Colour solids$").split()
     frame = wait_for(lambda: next((c for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))
                                    if c is not None and c.name == "Colour solids"), None))
-    if not check(bool(found) and frame is not None, "Ctrl+T opens Colour solids, a window of its own on the bus"):
+    if not check(bool(found) and frame is not None, what):
         hsv.exit()
+        return None
+    return found[0], frame
+
+
+def solids_test():
+    hsv = Program()
+    opened = open_solids(hsv, "Ctrl+T opens Colour solids, a window of its own on the bus")
+    if opened is None:
         return
-    window = found[0]
+    window, frame = opened
     geometry = dict(line.split("=") for line in run("xdotool", "getwindowgeometry", "--shell", window).split())
     left, top, width = int(geometry["X"]), int(geometry["Y"]), int(geometry["WIDTH"])
     height = int(geometry["HEIGHT"])
@@ -1276,16 +1285,10 @@ def solids_test():
 
 def solids_lesson_test():
     hsv = Program()
-    focus(hsv)
-    hsv.draw()
-    hsv.key("ctrl+t")
-    found = run("timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Colour solids$").split()
-    frame = wait_for(lambda: next((c for c in (hsv.app.getChildAtIndex(k) for k in range(hsv.app.childCount))
-                                   if c is not None and c.name == "Colour solids"), None))
-    if not check(bool(found) and frame is not None, "the solids' window opens for the lesson"):
-        hsv.exit()
+    opened = open_solids(hsv, "the solids' window opens for the lesson")
+    if opened is None:
         return
-    window = found[0]
+    window, frame = opened
 
     def named(name, role):
         return wait_for(lambda: next((d for d in descendants(frame) if d.name == name and d.getRole() == role), None))

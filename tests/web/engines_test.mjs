@@ -8,18 +8,18 @@
 // touch) and a key; How is it computed.
 //
 //   node engines_test.mjs firefox|webkit SITE_DIR REFERENCE_DIR HSV
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import {
-  HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodePng, decodeScreenshot, diagramDifferences,
+  HEIGHT, WIDTH, blockDifferences, blocksShown, canvasPixels, captionsShow, check, decodeScreenshot, diagramDifferences,
   finish, loadReference, marksNear,
 } from "./browser.mjs";
 import { launchFirefox, launchWebKit, press, ready, rectOf, waitFor, wholePointOf } from "./engines.mjs";
 import { checkLanguages } from "./languages.mjs";
 import { checkExercises } from "./exercises.mjs";
+import { canvasShowsExport } from "./solid_export.mjs";
 import { checkSolidLesson } from "./solid_lesson.mjs";
 import { checkSteps } from "./steps.mjs";
 
@@ -41,23 +41,7 @@ const runs = which === "firefox"
 
 // Whether the solid's canvas holds, pixel for pixel, what the native
 // program's --export writes for the view in the page's address.
-async function solidShowsItsAddress(engine) {
-  // The view drawn, not one still waiting for its frame.
-  await waitFor(engine, () => document.documentElement.dataset.solidDrawing === undefined);
-  const search = await engine.evaluate(() => location.search);
-  const view = new URLSearchParams(search);
-  const options = ["--solid", view.get("solid"), "--azimuth", view.get("azimuth"), "--elevation", view.get("elevation")];
-  if (view.has("cut")) options.push("--cut", view.get("cut"));
-  if (view.has("section")) options.push("--hue-section", view.get("section"));
-  const png = execFileSync(hsv, ["--export", "-", ...options], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" },
-                                                                 stdio: ["ignore", "pipe", "ignore"] });
-  const expected = await decodePng(engine, png);
-  const pixels = await canvasPixels(engine, "solid");
-  let differ = 0;
-  for (let k = 0; k < pixels.length; k += 4)
-    differ += pixels[k] !== expected.data[k] || pixels[k + 1] !== expected.data[k + 1] || pixels[k + 2] !== expected.data[k + 2];
-  return { same: expected.width === 340 && differ === 0, search, detail: `${differ} pixels differ` };
-}
+const solidShowsItsAddress = (engine) => canvasShowsExport(engine, hsv);
 
 async function open(engine, query = "") {
   await engine.goto(pageUrl + query);

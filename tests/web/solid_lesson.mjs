@@ -7,37 +7,11 @@
 // naming the view shown.
 //
 //   await checkSolidLesson(engine, where, pageUrl, hsv);
-import { execFileSync } from "node:child_process";
-import { canvasPixels, check, decodePng } from "./browser.mjs";
+import { canvasPixels, check } from "./browser.mjs";
 import { rectOf, ready, waitFor } from "./engines.mjs";
+import { canvasShowsExport } from "./solid_export.mjs";
 
 const SIZE = 340;
-const names = { hsv: "hsv", hls: "hls", rgb: "rgb" };
-
-// The address's view with another solid, as the command line's options.
-function exportOptions(search, solid) {
-  const view = new URLSearchParams(search);
-  const options = ["--solid", solid ?? view.get("solid"), "--azimuth", view.get("azimuth"), "--elevation", view.get("elevation")];
-  if (view.has("cut")) options.push("--cut", view.get("cut"));
-  if (view.has("section")) options.push("--hue-section", view.get("section"));
-  if (view.has("cut-below")) options.push("--cut-below", view.get("cut-below"));
-  return options;
-}
-
-// Whether a canvas holds, pixel for pixel, what --export writes for the
-// address's view (with the solid given, for the second).
-async function showsExport(engine, hsv, id, solid) {
-  await waitFor(engine, () => document.documentElement.dataset.solidDrawing === undefined);
-  const search = await engine.evaluate(() => location.search);
-  const png = execFileSync(hsv, ["--export", "-", ...exportOptions(search, solid)],
-                           { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "pipe", "ignore"] });
-  const expected = await decodePng(engine, png);
-  const shown = await canvasPixels(engine, id);
-  let differ = expected.width === SIZE ? 0 : SIZE * SIZE;
-  for (let k = 0; k < shown.length && differ < SIZE * SIZE; k += 4)
-    differ += shown[k] !== expected.data[k] || shown[k + 1] !== expected.data[k + 1] || shown[k + 2] !== expected.data[k + 2];
-  return { same: differ === 0, search, detail: `${differ} pixels differ` };
-}
 
 // How many of a layer's backing pixels are painted in a square of picture
 // pixels around (x, y).
@@ -76,7 +50,7 @@ export async function checkSolidLesson(engine, where, pageUrl, hsv) {
   // --- Labels: the hexcone from above is its top face, a hexagon of
   // circumradius 115 about (170, 170), red's corner at (285, 170).
   await open("solid=hsv&azimuth=270&elevation=90&labels=1");
-  let shown = await showsExport(engine, hsv, "solid");
+  let shown = await canvasShowsExport(engine, hsv, "solid");
   const corner = (degrees) => [170 + 115 * Math.cos((degrees * Math.PI) / 180), 170 - 115 * Math.sin((degrees * Math.PI) / 180)];
   const sides = [];
   for (let k = 0; k < 6; ++k) {
@@ -91,7 +65,7 @@ export async function checkSolidLesson(engine, where, pageUrl, hsv) {
 
   // --- Side by side, each its own export; turned together by the keys on the second.
   await open("solid=hsv&azimuth=60&elevation=30&cut=0.7&compare=hls");
-  const first = await showsExport(engine, hsv, "solid"), second = await showsExport(engine, hsv, "solid-second", names.hls);
+  const first = await canvasShowsExport(engine, hsv, "solid"), second = await canvasShowsExport(engine, hsv, "solid-second", "hls");
   const besideSaid = await engine.evaluate(() => document.getElementById("solid-words").textContent);
   check(first.same && second.same && besideSaid.includes("\nBeside it: the HLS double hexcone, in the same view."),
         `${where}: compare=hls shows the double hexcone beside the hexcone, both cut at 0.7, each as --export draws it, and says so`,
@@ -99,7 +73,7 @@ export async function checkSolidLesson(engine, where, pageUrl, hsv) {
   await engine.evaluate(() => document.getElementById("solid-second").focus());
   await engine.press("ArrowLeft");
   await waitFor(engine, () => location.search.includes("azimuth=65&"));
-  const turned = await showsExport(engine, hsv, "solid"), turnedSecond = await showsExport(engine, hsv, "solid-second", names.hls);
+  const turned = await canvasShowsExport(engine, hsv, "solid"), turnedSecond = await canvasShowsExport(engine, hsv, "solid-second", "hls");
   check(turned.same && turnedSecond.same && turned.search.includes("compare=hls"),
         `${where}: an arrow key on the second solid turns both, the address following`, `${turned.search}: ${turned.detail}; ${turnedSecond.detail}`);
 
@@ -135,7 +109,7 @@ export async function checkSolidLesson(engine, where, pageUrl, hsv) {
   const last = "The HSV hexcone from above is the same hexagon";
   const ended = await waitFor(engine, (last) => document.getElementById("solid-stage").textContent.startsWith(last)
                               && document.getElementById("solid-pause").hidden, last, 15000);
-  const end = await showsExport(engine, hsv, "solid"), beside = await showsExport(engine, hsv, "solid-second", names.hsv);
+  const end = await canvasShowsExport(engine, hsv, "solid"), beside = await canvasShowsExport(engine, hsv, "solid-second", "hsv");
   const address = new URLSearchParams(end.search);
   check(ended && end.same && beside.same && address.get("solid") === "rgb" && address.get("azimuth") === "270"
         && address.get("elevation") === "90" && address.get("compare") === "hsv" && !address.has("cut"),

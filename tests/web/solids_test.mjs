@@ -14,6 +14,7 @@ import { existsSync, readFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import { canvasPixels, check, clipboardPicture, decodePng, finish, launchChromium } from "./browser.mjs";
+import { canvasShowsExport, solidExportOptions } from "./solid_export.mjs";
 
 const [site, hsv] = process.argv.slice(2);
 if (!site || !hsv) {
@@ -23,32 +24,10 @@ if (!site || !hsv) {
 const pageUrl = pathToFileURL(resolve(site, "index.html")).href;
 const SIZE = 340;
 
-// The view an address names, as the command line's options.
-function exportOptions(search) {
-  const view = new URLSearchParams(search);
-  const options = ["--solid", view.get("solid"), "--azimuth", view.get("azimuth"), "--elevation", view.get("elevation")];
-  if (view.has("cut")) options.push("--cut", view.get("cut"));
-  if (view.has("section")) options.push("--hue-section", view.get("section"));
-  if (view.has("cut-below")) options.push("--cut-below", view.get("cut-below"));
-  return options;
-}
-
-// Whether the canvas holds, pixel for pixel, what --export writes for the
-// view in the page's address.
-async function showsTheAddressedView(page) {
-  // The view drawn, not one still waiting for its frame.
-  await page.waitForFunction(() => document.documentElement.dataset.solidDrawing === undefined);
-  const search = await page.evaluate(() => location.search);
-  const png = execFileSync(hsv, ["--export", "-", ...exportOptions(search)],
-                           { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "pipe", "ignore"] });
-  const expected = await decodePng(page, png);
-  const shown = await canvasPixels(page, "solid");
-  if (expected.width !== SIZE || expected.height !== SIZE) return { same: false, search, detail: "the export's size" };
-  let differ = 0;
-  for (let k = 0; k < shown.length; k += 4)
-    differ += shown[k] !== expected.data[k] || shown[k + 1] !== expected.data[k + 1] || shown[k + 2] !== expected.data[k + 2];
-  return { same: differ === 0, search, detail: `${differ} pixels differ` };
-}
+// The view an address names, as the command line's options; whether the
+// canvas holds, pixel for pixel, what --export writes for it.
+const exportOptions = (search) => solidExportOptions(search);
+const showsTheAddressedView = (page) => canvasShowsExport(page, hsv);
 
 // The centre of the marks drawn on a marks canvas within a region of
 // picture pixels, as a picture pixel, or null where none is drawn.

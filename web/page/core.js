@@ -121,8 +121,11 @@
       secondReadout: (x, y) => text(core._hsv_second_readout(x, y)),
       solidBesideWords: (solid) => text(core._hsv_solid_beside_words(solid)),
       secondProbeReadout: (x, y) => text(core._hsv_second_probe_readout(x, y)),
-      crossMark: (fromSecond, x, y) => unpackMark(core._hsv_solid_cross_mark(fromSecond ? 1 : 0, x, y)),
-      crossWords: (fromSecond, x, y) => text(core._hsv_solid_cross_words(fromSecond ? 1 : 0, x, y)),
+      // The colour of a pixel of one solid on the other: its mark there (or null) and the words saying so.
+      crossMark: (fromSecond, x, y) => {
+        const mark = unpackMark(core._hsv_solid_cross_mark(fromSecond ? 1 : 0, x, y));
+        return { mark, words: text(core._hsv_kept_text()) };
+      },
       secondFoundMark: () => unpackMark(core._hsv_second_found_mark()),
       secondPointedMark: () => unpackMark(core._hsv_second_pointed_mark()),
       // The labels over a solid (the second's with second true), in picture

@@ -90,7 +90,10 @@
         halt();
         pause.hidden = true;
       },
-      playing: () => running,
+      // The stage's sentence in the page's new language.
+      relabel() {
+        if (saidStage >= 0) stage.textContent = core.cubeToHexcone(0, saidStage).words;
+      },
     };
   };
 })((self.hsvPage ??= {}));

@@ -108,8 +108,10 @@
       words: (pixel) => (exercise ? "" : core.solidReadout(pixel.x, pixel.y)),
       onShow: (pixel) => {
         onPointed(pixel ? core.solidPixelMarks(pixel.x, pixel.y) : []);
-        crossOnSecond = pixel && compare !== null ? core.crossMark(false, pixel.x, pixel.y) : null;
-        crossSaid.first = pixel && compare !== null ? core.crossWords(false, pixel.x, pixel.y) : "";
+        if (compare === null) return;
+        const cross = pixel ? core.crossMark(false, pixel.x, pixel.y) : { mark: null, words: "" };
+        crossOnSecond = cross.mark;
+        crossSaid.first = cross.words;
         markSecond();
         sayWords();
       },
@@ -119,8 +121,9 @@
       box: beside.box, drawing: beside.drawing, marks: beside.marks, width: size, height: size,
       words: (pixel) => (exercise || compare === null ? "" : core.secondReadout(pixel.x, pixel.y)),
       onShow: (pixel) => {
-        crossOnFirst = pixel ? core.crossMark(true, pixel.x, pixel.y) : null;
-        crossSaid.second = pixel ? core.crossWords(true, pixel.x, pixel.y) : "";
+        const cross = pixel ? core.crossMark(true, pixel.x, pixel.y) : { mark: null, words: "" };
+        crossOnFirst = cross.mark;
+        crossSaid.second = cross.words;
         sayWords();
         readout.setPointed([...marked(core.solidPoint(pointedPixel)), ...(crossOnFirst ? [crossOnFirst] : [])]);
       },
@@ -278,6 +281,7 @@
     const compareWith = (solid) => {
       compare = solid;
       crossOnFirst = crossOnSecond = null;
+      crossSaid.first = crossSaid.second = "";
       secondReadout.hide();
       fit();
     };
@@ -481,9 +485,12 @@
       relabel() {
         showControls();
         keys.textContent = core.solidKeys();
+        player.relabel();
         schedule();
         if (probe.out()) probe.replace();
         else readout.hide();
+        if (secondProbe.out()) secondProbe.replace();
+        else secondReadout.hide();
       },
     };
   };
